@@ -69,10 +69,4 @@
 #define IDS_EXIT_FULLSCREEN    22
 #define IDS_VOLUME             23
 
-// Anchoring tables: a resource of this type with the dialog template's ID lists, per control,
-// which edges of the dialog's client area the control keeps its distance to.
-#define RT_QV_ANCHORS          L"ANCHORS"
-#define ANCHOR_LEFT            0x1
-#define ANCHOR_TOP             0x2
-#define ANCHOR_RIGHT           0x4
-#define ANCHOR_BOTTOM          0x8
+#include "AnchorFlags.h"

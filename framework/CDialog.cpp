@@ -1,0 +1,107 @@
+#include "CDialog.h"
+
+#include "AFX_MAINTAIN_STATE2.h"
+
+namespace {
+
+// A modal dialog without a parent is owned by the active top-level window of this thread, so
+// that the host's window is disabled while it runs.
+HWND SafeOwner(CWnd* pParentWnd) {
+    if (pParentWnd) return pParentWnd->m_hWnd;
+    HWND hActive = ::GetActiveWindow();
+    return hActive ? ::GetAncestor(hActive, GA_ROOT) : nullptr;
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() {
+    // Unbind first: the window's last messages then reach no half-destroyed object.
+    HWND hWnd = m_hWnd;
+    Unbind();
+    if (hWnd && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    m_bModal = false;
+    HWND hWnd = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDTemplate),
+                                     pParentWnd ? pParentWnd->m_hWnd : nullptr, &CDialog::DialogProc,
+                                     reinterpret_cast<LPARAM>(this));
+    return hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal() {
+    m_bModal = true;
+    INT_PTR nResult = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
+                                        SafeOwner(m_pParentWnd), &CDialog::DialogProc,
+                                        reinterpret_cast<LPARAM>(this));
+    m_bModal = false;
+    return nResult;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (m_hWnd) ::EndDialog(m_hWnd, nResult);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (m_bModal) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    if (m_bModal) EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The template's anchoring runs before the dialog's own size handling sees the new size.
+    if (message == WM_SIZE) m_anchors.Apply(m_hWnd);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        if (LOWORD(wParam) == IDOK) {
+            OnOK();
+            *pResult = 0;
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            OnCancel();
+            *pResult = 0;
+            return TRUE;
+        }
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL CDialog::InitDialog(HWND hDlg) {
+    Bind(hDlg);
+    m_anchors.Load(AfxGetResourceHandle(), m_nIDTemplate, hDlg);
+    KeepAlive keep(this);
+    try {
+        return OnInitDialog();
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return FALSE;
+    AFX_MAINTAIN_STATE2 state(AfxGetStaticModuleState());
+    return reinterpret_cast<CDialog*>(lParam)->InitDialog(hDlg);
+}
