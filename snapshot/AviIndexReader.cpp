@@ -1,0 +1,90 @@
+#include "AviIndexReader.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kFileHeaderSize = 12;
+constexpr size_t kChunkHeaderSize = 8;
+constexpr size_t kIndexEntrySize = 16;
+constexpr uint32_t kKeyFrameFlag = 0x10;  // AVIIF_KEYFRAME
+// The index is read in blocks so that no size in the file decides how much memory is taken.
+constexpr size_t kEntriesPerBlock = 4096;
+
+uint32_t LoadLe32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+bool IsFourCC(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+
+bool IsVideoEntry(const uint8_t* entry) {
+    return (entry[2] == 'd' && entry[3] == 'b') || (entry[2] == 'd' && entry[3] == 'c');
+}
+
+}  // namespace
+
+bool AviIndexReader::Read() {
+    Clear();
+    if (WalkChunks()) return true;
+    Clear();
+    return false;
+}
+
+void AviIndexReader::Clear() {
+    m_keyFrames.clear();
+    m_totalFrames = 0;
+    m_microSecPerFrame = 0;
+}
+
+bool AviIndexReader::ReadAt(uint64_t position, void* buffer, size_t count) {
+    return m_source.Seek(position) && m_source.Read(buffer, count) == count;
+}
+
+bool AviIndexReader::WalkChunks() {
+    uint8_t header[kFileHeaderSize];
+    if (!ReadAt(0, header, sizeof header) || !IsFourCC(header + 8, "AVI ")) return false;
+
+    const uint64_t fileSize = m_source.Size();
+    uint64_t position = kFileHeaderSize;
+    for (;;) {
+        uint8_t chunk[kChunkHeaderSize];
+        if (!ReadAt(position, chunk, sizeof chunk)) return false;
+        const uint32_t size = LoadLe32(chunk + 4);
+        const uint64_t data = position + kChunkHeaderSize;
+        if (data > fileSize || size > fileSize - data) return false;
+        if (IsFourCC(chunk, "idx1")) return ReadIndex(data, size);
+        if (IsFourCC(chunk, "LIST")) ReadMainHeader(data, size);
+        // 64-bit arithmetic: a size near 4 GB plus its pad byte neither wraps nor moves backwards.
+        position = data + size + (size & 1);
+    }
+}
+
+void AviIndexReader::ReadMainHeader(uint64_t listData, uint32_t listSize) {
+    // "hdrl", then the "avih" chunk header, then dwMicroSecPerFrame as the header's first field.
+    uint8_t head[16];
+    if (listSize < sizeof head || !ReadAt(listData, head, sizeof head)) return;
+    if (!IsFourCC(head, "hdrl") || !IsFourCC(head + 4, "avih") || LoadLe32(head + 8) < 4) return;
+    m_microSecPerFrame = LoadLe32(head + 12);
+}
+
+bool AviIndexReader::ReadIndex(uint64_t data, uint32_t size) {
+    if (!m_source.Seek(data)) return false;
+    std::vector<uint8_t> block(kEntriesPerBlock * kIndexEntrySize);
+    uint32_t entriesLeft = size / kIndexEntrySize;
+    uint32_t frame = 0;
+    while (entriesLeft > 0) {
+        const size_t entries = entriesLeft < kEntriesPerBlock ? entriesLeft : kEntriesPerBlock;
+        const size_t bytes = entries * kIndexEntrySize;
+        if (m_source.Read(block.data(), bytes) != bytes) return false;
+        for (size_t i = 0; i < entries; ++i) {
+            const uint8_t* entry = block.data() + i * kIndexEntrySize;
+            if (!IsVideoEntry(entry)) continue;
+            if (LoadLe32(entry + 4) & kKeyFrameFlag) m_keyFrames.push_back(frame);
+            ++frame;
+        }
+        entriesLeft -= uint32_t(entries);
+    }
+    m_keyFrames.shrink_to_fit();
+    m_totalFrames = frame;
+    return true;
+}

@@ -1,0 +1,16 @@
+// Random-access bytes of a file. The AVI index reader reads only through this, so that it builds
+// and is fuzzed without the platform's file calls.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+
+    virtual uint64_t Size() const = 0;
+    // FALSE when the position lies beyond the end.
+    virtual bool Seek(uint64_t position) = 0;
+    // Reads up to count bytes at the current position and returns how many arrived.
+    virtual size_t Read(void* buffer, size_t count) = 0;
+};
