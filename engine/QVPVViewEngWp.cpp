@@ -7,33 +7,25 @@ const int kNeutral = -1;
 const int kLoadFlag = 1;
 
 template <class Fn>
-bool Resolve(HMODULE hModule, const char* pszName, Fn& pfn)
-{
+bool Resolve(HMODULE hModule, const char* pszName, Fn& pfn) {
     pfn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
     return pfn != nullptr;
 }
 
 }  // namespace
 
-QVPVViewEngWp::~QVPVViewEngWp()
-{
-    if (HasWindow())
-        m_pfnDestroyWnd(m_nEngineWnd);
+QVPVViewEngWp::~QVPVViewEngWp() {
+    if (HasWindow()) m_pfnDestroyWnd(m_nEngineWnd);
 }
 
-BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground)
-{
-    if (HasWindow())
-        return TRUE;
-    if (!hParent)
-        return FALSE;
+BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
+    if (HasWindow()) return TRUE;
+    if (!hParent) return FALSE;
     // By full path beside our own module or the host executable, never through the search path.
     m_hEngineDll.Reset(ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll"));
-    if (!m_hEngineDll.Get())
-        return FALSE;
+    if (!m_hEngineDll.Get()) return FALSE;
     // A library without all entry points is not the engine: never call through a null pointer.
-    if (ResolveEntryPoints())
-        m_nEngineWnd = m_pfnCreateWnd(hParent, crBackground);
+    if (ResolveEntryPoints()) m_nEngineWnd = m_pfnCreateWnd(hParent, crBackground);
     if (!HasWindow()) {
         m_hEngineDll.Reset();
         return FALSE;
@@ -41,8 +33,7 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground)
     return TRUE;
 }
 
-bool QVPVViewEngWp::ResolveEntryPoints()
-{
+bool QVPVViewEngWp::ResolveEntryPoints() {
     HMODULE h = m_hEngineDll.Get();
     bool bAll = true;
     bAll &= Resolve(h, "CreateWnd", m_pfnCreateWnd);
@@ -82,118 +73,67 @@ bool QVPVViewEngWp::ResolveEntryPoints()
     return bAll;
 }
 
-int QVPVViewEngWp::PutMessageDrain(HWND hDrain)
-{
-    return HasWindow() ? m_pfnPutMessageDrain(hDrain, m_nEngineWnd) : 0;
-}
+int QVPVViewEngWp::PutMessageDrain(HWND hDrain) { return HasWindow() ? m_pfnPutMessageDrain(hDrain, m_nEngineWnd) : 0; }
 
-int QVPVViewEngWp::IsPlaying()
-{
-    return HasWindow() ? m_pfnIsPlaying(m_nEngineWnd) : 0;
-}
+int QVPVViewEngWp::IsPlaying() { return HasWindow() ? m_pfnIsPlaying(m_nEngineWnd) : 0; }
 
-LONGLONG QVPVViewEngWp::GetLLCurrentFrame()
-{
+LONGLONG QVPVViewEngWp::GetLLCurrentFrame() {
     return HasWindow() ? m_pfnGetLLCurrentFrame(m_nEngineWnd) : LONGLONG(-1);
 }
 
 // The engine reads the path through the reference, so the caller's string stays alive for the call.
-int QVPVViewEngWp::LoadFile(const CString& strPath)
-{
+int QVPVViewEngWp::LoadFile(const CString& strPath) {
     return HasWindow() ? m_pfnLoadFile(strPath, m_nEngineWnd, kLoadFlag) : kNeutral;
 }
 
-int QVPVViewEngWp::LoadFileThumbnail(const CString& strPath)
-{
+int QVPVViewEngWp::LoadFileThumbnail(const CString& strPath) {
     return HasWindow() ? m_pfnLoadFileThumbnail(strPath, m_nEngineWnd, kLoadFlag) : kNeutral;
 }
 
-int QVPVViewEngWp::UnloadFile()
-{
-    return HasWindow() ? m_pfnUnloadFile(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::UnloadFile() { return HasWindow() ? m_pfnUnloadFile(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::Play()
-{
-    return HasWindow() ? m_pfnPlay(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::Play() { return HasWindow() ? m_pfnPlay(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::Stop()
-{
-    return HasWindow() ? m_pfnStop(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::Stop() { return HasWindow() ? m_pfnStop(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::Pause()
-{
-    return HasWindow() ? m_pfnPause(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::Pause() { return HasWindow() ? m_pfnPause(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::ShowWnd(int nShow)
-{
-    return HasWindow() ? m_pfnShowWnd(nShow, m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::ShowWnd(int nShow) { return HasWindow() ? m_pfnShowWnd(nShow, m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::SetWndPos(int x, int y, int cx, int cy)
-{
+int QVPVViewEngWp::SetWndPos(int x, int y, int cx, int cy) {
     return HasWindow() ? m_pfnSetWndPos(x, y, cx, cy, m_nEngineWnd) : kNeutral;
 }
 
-int QVPVViewEngWp::SetFullScreen(int nFullScreen)
-{
+int QVPVViewEngWp::SetFullScreen(int nFullScreen) {
     return HasWindow() ? m_pfnSetFullScreen(nFullScreen, m_nEngineWnd) : kNeutral;
 }
 
-int QVPVViewEngWp::GetResolution()
-{
-    return HasWindow() ? m_pfnGetResolution(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::GetResolution() { return HasWindow() ? m_pfnGetResolution(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::SetCurrentFrame(int nPosition)
-{
+int QVPVViewEngWp::SetCurrentFrame(int nPosition) {
     return HasWindow() ? m_pfnSetCurrentFrame(nPosition, m_nEngineWnd) : kNeutral;
 }
 
-int QVPVViewEngWp::GetFrameCount()
-{
-    return HasWindow() ? m_pfnGetFrameCount(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::GetFrameCount() { return HasWindow() ? m_pfnGetFrameCount(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::Zoom(int nPercent)
-{
-    return HasWindow() ? m_pfnZoom(nPercent, m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::Zoom(int nPercent) { return HasWindow() ? m_pfnZoom(nPercent, m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::FitToWnd(int nFit)
-{
-    return HasWindow() ? m_pfnFitToWnd(nFit, m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::FitToWnd(int nFit) { return HasWindow() ? m_pfnFitToWnd(nFit, m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::GetImageSizePercent()
-{
-    return HasWindow() ? m_pfnGetImageSizePercent(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::GetImageSizePercent() { return HasWindow() ? m_pfnGetImageSizePercent(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::Crop(RECT rc, int nValue)
-{
-    return HasWindow() ? m_pfnCrop(rc, nValue, m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::Crop(RECT rc, int nValue) { return HasWindow() ? m_pfnCrop(rc, nValue, m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::SaveCropFile(LPCWSTR pszPath)
-{
+int QVPVViewEngWp::SaveCropFile(LPCWSTR pszPath) {
     return HasWindow() ? m_pfnSaveCropFile(pszPath, m_nEngineWnd) : kNeutral;
 }
 
-int QVPVViewEngWp::ApplyCrop(LPWSTR pszBuffer)
-{
+int QVPVViewEngWp::ApplyCrop(LPWSTR pszBuffer) {
     return HasWindow() ? m_pfnApplyCrop(pszBuffer, m_nEngineWnd) : kNeutral;
 }
 
-int QVPVViewEngWp::CancelCrop()
-{
-    return HasWindow() ? m_pfnCancelCrop(m_nEngineWnd) : kNeutral;
-}
+int QVPVViewEngWp::CancelCrop() { return HasWindow() ? m_pfnCancelCrop(m_nEngineWnd) : kNeutral; }
 
-int QVPVViewEngWp::SetLLCurrentFrame(LONGLONG llTime)
-{
+int QVPVViewEngWp::SetLLCurrentFrame(LONGLONG llTime) {
     return HasWindow() ? m_pfnSetLLCurrentFrame(llTime, m_nEngineWnd) : kNeutral;
 }

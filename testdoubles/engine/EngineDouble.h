@@ -53,10 +53,8 @@ using PFN_EngineDouble_GetLastParent = HWND(WINAPI*)();
 class EngineDoubleClient {
 public:
     EngineDoubleClient() { GetModuleHandleExW(0, L"QVPVViewEngU.dll", &m_hModule); }
-    ~EngineDoubleClient()
-    {
-        if (m_hModule)
-            FreeLibrary(m_hModule);
+    ~EngineDoubleClient() {
+        if (m_hModule) FreeLibrary(m_hModule);
     }
     EngineDoubleClient(const EngineDoubleClient&) = delete;
     EngineDoubleClient& operator=(const EngineDoubleClient&) = delete;
@@ -66,49 +64,31 @@ public:
     std::vector<std::wstring> Log() const { return ReadLogLines(Proc<PFN_EngineDouble_GetLog>("EngineDouble_GetLog")); }
     void ClearLog() const { Call<PFN_EngineDouble_ClearLog>("EngineDouble_ClearLog"); }
     void Reset() const { Call<PFN_EngineDouble_Reset>("EngineDouble_Reset"); }
-    void SetResult(const char* pszEntryPoint, LONGLONG llResult) const
-    {
+    void SetResult(const char* pszEntryPoint, LONGLONG llResult) const {
         Call<PFN_EngineDouble_SetResult>("EngineDouble_SetResult", pszEntryPoint, llResult);
     }
-    void SetCropPath(const wchar_t* pszPath) const
-    {
+    void SetCropPath(const wchar_t* pszPath) const {
         Call<PFN_EngineDouble_SetCropPath>("EngineDouble_SetCropPath", pszPath);
     }
-    LRESULT SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) const
-    {
-        return Get<PFN_EngineDouble_SendToDrain>("EngineDouble_SendToDrain", LRESULT(0), uMsg, wParam,
-                                                         lParam);
+    LRESULT SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) const {
+        return Get<PFN_EngineDouble_SendToDrain>("EngineDouble_SendToDrain", LRESULT(0), uMsg, wParam, lParam);
     }
-    int LiveWindowCount() const
-    {
-        return Get<PFN_EngineDouble_LiveWindowCount>("EngineDouble_LiveWindowCount", 0);
-    }
-    HWND Window(int nId) const
-    {
-        return Get<PFN_EngineDouble_GetWindow>("EngineDouble_GetWindow", HWND(nullptr), nId);
-    }
+    int LiveWindowCount() const { return Get<PFN_EngineDouble_LiveWindowCount>("EngineDouble_LiveWindowCount", 0); }
+    HWND Window(int nId) const { return Get<PFN_EngineDouble_GetWindow>("EngineDouble_GetWindow", HWND(nullptr), nId); }
     HWND Drain() const { return Get<PFN_EngineDouble_GetDrain>("EngineDouble_GetDrain", HWND(nullptr)); }
-    HWND LastParent() const
-    {
-        return Get<PFN_EngineDouble_GetLastParent>("EngineDouble_GetLastParent", HWND(nullptr));
-    }
+    HWND LastParent() const { return Get<PFN_EngineDouble_GetLastParent>("EngineDouble_GetLastParent", HWND(nullptr)); }
 
 private:
     template <class Fn>
-    Fn Proc(const char* pszName) const
-    {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName)))
-                         : nullptr;
+    Fn Proc(const char* pszName) const {
+        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName))) : nullptr;
     }
     template <class Fn, class... Args>
-    void Call(const char* pszName, Args... args) const
-    {
-        if (Fn pfn = Proc<Fn>(pszName))
-            pfn(args...);
+    void Call(const char* pszName, Args... args) const {
+        if (Fn pfn = Proc<Fn>(pszName)) pfn(args...);
     }
     template <class Fn, class R, class... Args>
-    R Get(const char* pszName, R fallback, Args... args) const
-    {
+    R Get(const char* pszName, R fallback, Args... args) const {
         Fn pfn = Proc<Fn>(pszName);
         return pfn ? pfn(args...) : fallback;
     }

@@ -19,15 +19,13 @@ struct DoubleState {
     HWND hLastParent = nullptr;
 };
 
-DoubleState& State()
-{
+DoubleState& State() {
     static DoubleState state;
     return state;
 }
 
 template <class R, class Body>
-R NoThrow(R fallback, Body body)
-{
+R NoThrow(R fallback, Body body) {
     try {
         return body();
     } catch (...) {
@@ -35,30 +33,17 @@ R NoThrow(R fallback, Body body)
     }
 }
 
-std::wstring Num(long long value)
-{
-    return CallLog::Num(value);
-}
+std::wstring Num(long long value) { return CallLog::Num(value); }
 
-std::wstring Window(HWND hWnd, const wchar_t* pszName)
-{
-    return hWnd ? pszName : L"NULL";
-}
+std::wstring Window(HWND hWnd, const wchar_t* pszName) { return hWnd ? pszName : L"NULL"; }
 
 // LoadFile's path arrives as a reference to a string object whose only member points to the text.
-std::wstring PathObject(const wchar_t* const* ppszPath)
-{
-    return CallLog::Quote(ppszPath ? *ppszPath : nullptr);
-}
+std::wstring PathObject(const wchar_t* const* ppszPath) { return CallLog::Quote(ppszPath ? *ppszPath : nullptr); }
 
-int Result(const char* pszEntryPoint)
-{
-    return int(State().results.Get(pszEntryPoint));
-}
+int Result(const char* pszEntryPoint) { return int(State().results.Get(pszEntryPoint)); }
 
 // Name(id) and its result: the shape of most entry points.
-int IdOnly(const char* pszEntryPoint, const wchar_t* pszName, int nId)
-{
+int IdOnly(const char* pszEntryPoint, const wchar_t* pszName, int nId) {
     return NoThrow(0, [&] {
         State().log.Add(pszName, {Num(nId)});
         return Result(pszEntryPoint);
@@ -66,49 +51,42 @@ int IdOnly(const char* pszEntryPoint, const wchar_t* pszName, int nId)
 }
 
 // Name(value, id) and its result.
-int ValueAndId(const char* pszEntryPoint, const wchar_t* pszName, long long value, int nId)
-{
+int ValueAndId(const char* pszEntryPoint, const wchar_t* pszName, long long value, int nId) {
     return NoThrow(0, [&] {
         State().log.Add(pszName, {Num(value), Num(nId)});
         return Result(pszEntryPoint);
     });
 }
 
-int LoadPath(const char* pszEntryPoint, const wchar_t* pszName, const wchar_t* const* ppszPath, int nId, int nFlag)
-{
+int LoadPath(const char* pszEntryPoint, const wchar_t* pszName, const wchar_t* const* ppszPath, int nId, int nFlag) {
     return NoThrow(0, [&] {
         State().log.Add(pszName, {PathObject(ppszPath), Num(nId), Num(nFlag)});
         return Result(pszEntryPoint);
     });
 }
 
-int CreateEngineWindow(HWND hParent, COLORREF crBackground)
-{
+int CreateEngineWindow(HWND hParent, COLORREF crBackground) {
     DoubleState& state = State();
     state.log.Add(L"CreateWnd", {CallLog::Hex(crBackground, 8)});
     state.hLastParent = hParent;
     EngineWindows& windows = EngineWindows::Instance();
     int nId = state.results.IsSet("CreateWnd") ? Result("CreateWnd") : windows.NextId();
-    if (nId == -1 || !windows.Create(nId, hParent, crBackground))
-        return -1;
+    if (nId == -1 || !windows.Create(nId, hParent, crBackground)) return -1;
     return nId;
 }
 
 }  // namespace
 
-ENGINE_EXPORT int WINAPI CreateWnd(HWND hParent, COLORREF crBackground)
-{
+ENGINE_EXPORT int WINAPI CreateWnd(HWND hParent, COLORREF crBackground) {
     return NoThrow(-1, [&] { return CreateEngineWindow(hParent, crBackground); });
 }
 
-ENGINE_EXPORT int WINAPI DestroyWnd(int nId)
-{
+ENGINE_EXPORT int WINAPI DestroyWnd(int nId) {
     EngineWindows::Instance().Destroy(nId);
     return IdOnly("DestroyWnd", L"DestroyWnd", nId);
 }
 
-ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId)
-{
+ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId) {
     return NoThrow(0, [&] {
         State().log.Add(L"PutMessageDrain", {Window(hDrain, L"<drain>"), Num(nId)});
         State().hDrain = hDrain;
@@ -116,40 +94,24 @@ ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId)
     });
 }
 
-ENGINE_EXPORT int WINAPI LoadFile(const wchar_t* const* ppszPath, int nId, int nFlag)
-{
+ENGINE_EXPORT int WINAPI LoadFile(const wchar_t* const* ppszPath, int nId, int nFlag) {
     return LoadPath("LoadFile", L"LoadFile", ppszPath, nId, nFlag);
 }
 
-ENGINE_EXPORT int WINAPI UnloadFile(int nId)
-{
-    return IdOnly("UnloadFile", L"UnloadFile", nId);
-}
+ENGINE_EXPORT int WINAPI UnloadFile(int nId) { return IdOnly("UnloadFile", L"UnloadFile", nId); }
 
-ENGINE_EXPORT int WINAPI Play(int nId)
-{
-    return IdOnly("Play", L"Play", nId);
-}
+ENGINE_EXPORT int WINAPI Play(int nId) { return IdOnly("Play", L"Play", nId); }
 
-ENGINE_EXPORT int WINAPI Stop(int nId)
-{
-    return IdOnly("Stop", L"Stop", nId);
-}
+ENGINE_EXPORT int WINAPI Stop(int nId) { return IdOnly("Stop", L"Stop", nId); }
 
-ENGINE_EXPORT int WINAPI Pause(int nId)
-{
-    return IdOnly("Pause", L"Pause", nId);
-}
+ENGINE_EXPORT int WINAPI Pause(int nId) { return IdOnly("Pause", L"Pause", nId); }
 
-ENGINE_EXPORT int WINAPI ShowWnd(int nShow, int nId)
-{
-    if (HWND hWnd = EngineWindows::Instance().Find(nId))
-        ShowWindow(hWnd, nShow ? SW_SHOWNA : SW_HIDE);
+ENGINE_EXPORT int WINAPI ShowWnd(int nShow, int nId) {
+    if (HWND hWnd = EngineWindows::Instance().Find(nId)) ShowWindow(hWnd, nShow ? SW_SHOWNA : SW_HIDE);
     return ValueAndId("ShowWnd", L"ShowWnd", nShow, nId);
 }
 
-ENGINE_EXPORT int WINAPI SetWndPos(int x, int y, int cx, int cy, int nId)
-{
+ENGINE_EXPORT int WINAPI SetWndPos(int x, int y, int cx, int cy, int nId) {
     if (HWND hWnd = EngineWindows::Instance().Find(nId))
         SetWindowPos(hWnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
     return NoThrow(0, [&] {
@@ -158,99 +120,57 @@ ENGINE_EXPORT int WINAPI SetWndPos(int x, int y, int cx, int cy, int nId)
     });
 }
 
-ENGINE_EXPORT int WINAPI SetFullScreen(int nFullScreen, int nId)
-{
+ENGINE_EXPORT int WINAPI SetFullScreen(int nFullScreen, int nId) {
     return ValueAndId("SetFullScreen", L"SetFullScreen", nFullScreen, nId);
 }
 
-ENGINE_EXPORT int WINAPI SetBkGndColor(int nId)
-{
-    return IdOnly("SetBkGndColor", L"SetBkGndColor", nId);
-}
+ENGINE_EXPORT int WINAPI SetBkGndColor(int nId) { return IdOnly("SetBkGndColor", L"SetBkGndColor", nId); }
 
-ENGINE_EXPORT int WINAPI GetSize(int nId)
-{
-    return IdOnly("GetSize", L"GetSize", nId);
-}
+ENGINE_EXPORT int WINAPI GetSize(int nId) { return IdOnly("GetSize", L"GetSize", nId); }
 
-ENGINE_EXPORT int WINAPI GetResolution(int nId)
-{
-    return IdOnly("GetResolution", L"GetResolution", nId);
-}
+ENGINE_EXPORT int WINAPI GetResolution(int nId) { return IdOnly("GetResolution", L"GetResolution", nId); }
 
-ENGINE_EXPORT int WINAPI GetDuration(int nId)
-{
-    return IdOnly("GetDuration", L"GetDuration", nId);
-}
+ENGINE_EXPORT int WINAPI GetDuration(int nId) { return IdOnly("GetDuration", L"GetDuration", nId); }
 
-ENGINE_EXPORT int WINAPI GetCurrentFrame(int nId)
-{
-    return IdOnly("GetCurrentFrame", L"GetCurrentFrame", nId);
-}
+ENGINE_EXPORT int WINAPI GetCurrentFrame(int nId) { return IdOnly("GetCurrentFrame", L"GetCurrentFrame", nId); }
 
-ENGINE_EXPORT int WINAPI SetCurrentFrame(int nPosition, int nId)
-{
+ENGINE_EXPORT int WINAPI SetCurrentFrame(int nPosition, int nId) {
     return ValueAndId("SetCurrentFrame", L"SetCurrentFrame", nPosition, nId);
 }
 
-ENGINE_EXPORT int WINAPI GetFrameCount(int nId)
-{
-    return IdOnly("GetFrameCount", L"GetFrameCount", nId);
-}
+ENGINE_EXPORT int WINAPI GetFrameCount(int nId) { return IdOnly("GetFrameCount", L"GetFrameCount", nId); }
 
-ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId)
-{
-    return ValueAndId("Zoom", L"Zoom", nPercent, nId);
-}
+ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId) { return ValueAndId("Zoom", L"Zoom", nPercent, nId); }
 
-ENGINE_EXPORT int WINAPI FitToWnd(int nFit, int nId)
-{
-    return ValueAndId("FitToWnd", L"FitToWnd", nFit, nId);
-}
+ENGINE_EXPORT int WINAPI FitToWnd(int nFit, int nId) { return ValueAndId("FitToWnd", L"FitToWnd", nFit, nId); }
 
-ENGINE_EXPORT int WINAPI IsPlaying(int nId)
-{
-    return IdOnly("IsPlaying", L"IsPlaying", nId);
-}
+ENGINE_EXPORT int WINAPI IsPlaying(int nId) { return IdOnly("IsPlaying", L"IsPlaying", nId); }
 
-ENGINE_EXPORT int WINAPI IsPaused(int nId)
-{
-    return IdOnly("IsPaused", L"IsPaused", nId);
-}
+ENGINE_EXPORT int WINAPI IsPaused(int nId) { return IdOnly("IsPaused", L"IsPaused", nId); }
 
-ENGINE_EXPORT int WINAPI GetImageSizePercent(int nId)
-{
+ENGINE_EXPORT int WINAPI GetImageSizePercent(int nId) {
     return IdOnly("GetImageSizePercent", L"GetImageSizePercent", nId);
 }
 
-ENGINE_EXPORT int WINAPI GetBitmapRaw(int nId)
-{
-    return IdOnly("GetBitmapRaw", L"GetBitmapRaw", nId);
-}
+ENGINE_EXPORT int WINAPI GetBitmapRaw(int nId) { return IdOnly("GetBitmapRaw", L"GetBitmapRaw", nId); }
 
-ENGINE_EXPORT int WINAPI GetFirstFrame(int nId)
-{
-    return IdOnly("GetFirstFrame", L"GetFirstFrame", nId);
-}
+ENGINE_EXPORT int WINAPI GetFirstFrame(int nId) { return IdOnly("GetFirstFrame", L"GetFirstFrame", nId); }
 
-ENGINE_EXPORT int WINAPI Crop(RECT rc, int nValue, int nId)
-{
+ENGINE_EXPORT int WINAPI Crop(RECT rc, int nValue, int nId) {
     return NoThrow(0, [&] {
         State().log.Add(L"Crop", {Num(rc.left), Num(rc.top), Num(rc.right), Num(rc.bottom), Num(nValue), Num(nId)});
         return Result("Crop");
     });
 }
 
-ENGINE_EXPORT int WINAPI SaveCropFile(const wchar_t* pszPath, int nId)
-{
+ENGINE_EXPORT int WINAPI SaveCropFile(const wchar_t* pszPath, int nId) {
     return NoThrow(0, [&] {
         State().log.Add(L"SaveCropFile", {CallLog::Quote(pszPath), Num(nId)});
         return Result("SaveCropFile");
     });
 }
 
-ENGINE_EXPORT int WINAPI ApplyCrop(wchar_t* pBuffer, int nId)
-{
+ENGINE_EXPORT int WINAPI ApplyCrop(wchar_t* pBuffer, int nId) {
     return NoThrow(0, [&] {
         DoubleState& state = State();
         state.log.Add(L"ApplyCrop", {pBuffer ? L"<buffer>" : L"NULL", Num(nId)});
@@ -263,53 +183,36 @@ ENGINE_EXPORT int WINAPI ApplyCrop(wchar_t* pBuffer, int nId)
     });
 }
 
-ENGINE_EXPORT int WINAPI CancelCrop(int nId)
-{
-    return IdOnly("CancelCrop", L"CancelCrop", nId);
-}
+ENGINE_EXPORT int WINAPI CancelCrop(int nId) { return IdOnly("CancelCrop", L"CancelCrop", nId); }
 
-ENGINE_EXPORT int WINAPI GetLLFrameCount(int nId)
-{
-    return IdOnly("GetLLFrameCount", L"GetLLFrameCount", nId);
-}
+ENGINE_EXPORT int WINAPI GetLLFrameCount(int nId) { return IdOnly("GetLLFrameCount", L"GetLLFrameCount", nId); }
 
-ENGINE_EXPORT int WINAPI SetLLCurrentFrame(LONGLONG llTime, int nId)
-{
+ENGINE_EXPORT int WINAPI SetLLCurrentFrame(LONGLONG llTime, int nId) {
     return ValueAndId("SetLLCurrentFrame", L"SetLLCurrentFrame", llTime, nId);
 }
 
-ENGINE_EXPORT LONGLONG WINAPI GetLLCurrentFrame(int nId)
-{
+ENGINE_EXPORT LONGLONG WINAPI GetLLCurrentFrame(int nId) {
     return NoThrow(LONGLONG(0), [&] {
         State().log.Add(L"GetLLCurrentFrame", {Num(nId)});
         return State().results.Get("GetLLCurrentFrame");
     });
 }
 
-ENGINE_EXPORT int WINAPI SetPrevNextFrame(int nId)
-{
-    return IdOnly("SetPrevNextFrame", L"SetPrevNextFrame", nId);
-}
+ENGINE_EXPORT int WINAPI SetPrevNextFrame(int nId) { return IdOnly("SetPrevNextFrame", L"SetPrevNextFrame", nId); }
 
-ENGINE_EXPORT int WINAPI LoadFileThumbnail(const wchar_t* const* ppszPath, int nId, int nFlag)
-{
+ENGINE_EXPORT int WINAPI LoadFileThumbnail(const wchar_t* const* ppszPath, int nId, int nFlag) {
     return LoadPath("LoadFileThumbnail", L"LoadFileThumbnail", ppszPath, nId, nFlag);
 }
 
 // Test exports.
 
-ENGINE_EXPORT int WINAPI EngineDouble_GetLog(wchar_t* pBuffer, int cch)
-{
+ENGINE_EXPORT int WINAPI EngineDouble_GetLog(wchar_t* pBuffer, int cch) {
     return NoThrow(0, [&] { return State().log.CopyTo(pBuffer, cch); });
 }
 
-ENGINE_EXPORT void WINAPI EngineDouble_ClearLog()
-{
-    State().log.Clear();
-}
+ENGINE_EXPORT void WINAPI EngineDouble_ClearLog() { State().log.Clear(); }
 
-ENGINE_EXPORT void WINAPI EngineDouble_Reset()
-{
+ENGINE_EXPORT void WINAPI EngineDouble_Reset() {
     DoubleState& state = State();
     state.log.Clear();
     state.results.Clear();
@@ -318,57 +221,40 @@ ENGINE_EXPORT void WINAPI EngineDouble_Reset()
     state.hLastParent = nullptr;
 }
 
-ENGINE_EXPORT void WINAPI EngineDouble_SetResult(const char* pszEntryPoint, LONGLONG llResult)
-{
+ENGINE_EXPORT void WINAPI EngineDouble_SetResult(const char* pszEntryPoint, LONGLONG llResult) {
     NoThrow(0, [&] {
         State().results.Set(pszEntryPoint, llResult);
         return 0;
     });
 }
 
-ENGINE_EXPORT void WINAPI EngineDouble_SetCropPath(const wchar_t* pszPath)
-{
+ENGINE_EXPORT void WINAPI EngineDouble_SetCropPath(const wchar_t* pszPath) {
     NoThrow(0, [&] {
         State().strCropPath = pszPath ? pszPath : L"";
         return 0;
     });
 }
 
-ENGINE_EXPORT LRESULT WINAPI EngineDouble_SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
+ENGINE_EXPORT LRESULT WINAPI EngineDouble_SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     HWND hDrain = State().hDrain;
     return hDrain ? SendMessageW(hDrain, uMsg, wParam, lParam) : 0;
 }
 
-ENGINE_EXPORT int WINAPI EngineDouble_LiveWindowCount()
-{
-    return EngineWindows::Instance().LiveCount();
-}
+ENGINE_EXPORT int WINAPI EngineDouble_LiveWindowCount() { return EngineWindows::Instance().LiveCount(); }
 
-ENGINE_EXPORT HWND WINAPI EngineDouble_GetWindow(int nId)
-{
-    return EngineWindows::Instance().Find(nId);
-}
+ENGINE_EXPORT HWND WINAPI EngineDouble_GetWindow(int nId) { return EngineWindows::Instance().Find(nId); }
 
-ENGINE_EXPORT HWND WINAPI EngineDouble_GetDrain()
-{
-    return State().hDrain;
-}
+ENGINE_EXPORT HWND WINAPI EngineDouble_GetDrain() { return State().hDrain; }
 
-ENGINE_EXPORT HWND WINAPI EngineDouble_GetLastParent()
-{
-    return State().hLastParent;
-}
+ENGINE_EXPORT HWND WINAPI EngineDouble_GetLastParent() { return State().hLastParent; }
 
 static_assert(std::is_same_v<decltype(&EngineDouble_GetLog), PFN_EngineDouble_GetLog>);
 static_assert(std::is_same_v<decltype(&EngineDouble_SetResult), PFN_EngineDouble_SetResult>);
 static_assert(std::is_same_v<decltype(&EngineDouble_SendToDrain), PFN_EngineDouble_SendToDrain>);
 static_assert(std::is_same_v<decltype(&EngineDouble_GetWindow), PFN_EngineDouble_GetWindow>);
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved)
-{
+BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved) {
     // Only on FreeLibrary: at process exit the window manager may already be gone.
-    if (dwReason == DLL_PROCESS_DETACH && !pvReserved)
-        EngineWindows::UnregisterWindowClass();
+    if (dwReason == DLL_PROCESS_DETACH && !pvReserved) EngineWindows::UnregisterWindowClass();
     return TRUE;
 }

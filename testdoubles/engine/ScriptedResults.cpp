@@ -1,24 +1,17 @@
 #include "ScriptedResults.h"
 
-void ScriptedResults::Set(const char* pszEntryPoint, LONGLONG llResult)
-{
-    if (pszEntryPoint)
-        m_scripted[pszEntryPoint] = llResult;
+void ScriptedResults::Set(const char* pszEntryPoint, LONGLONG llResult) {
+    if (pszEntryPoint) m_scripted[pszEntryPoint] = llResult;
 }
 
-bool ScriptedResults::IsSet(const char* pszEntryPoint) const
-{
-    return m_scripted.count(pszEntryPoint) != 0;
-}
+bool ScriptedResults::IsSet(const char* pszEntryPoint) const { return m_scripted.count(pszEntryPoint) != 0; }
 
-LONGLONG ScriptedResults::Get(const char* pszEntryPoint) const
-{
+LONGLONG ScriptedResults::Get(const char* pszEntryPoint) const {
     auto it = m_scripted.find(pszEntryPoint);
     return it != m_scripted.end() ? it->second : Default(pszEntryPoint);
 }
 
-LONGLONG ScriptedResults::Default(const std::string& entryPoint)
-{
+LONGLONG ScriptedResults::Default(const std::string& entryPoint) {
     static const std::map<std::string, LONGLONG> kDefaults = {
         {"Play", 1},
         {"Pause", 1},

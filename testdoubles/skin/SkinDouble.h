@@ -49,10 +49,8 @@ using PFN_SkinDouble_LiveInstanceCount = int(WINAPI*)();
 class SkinDoubleClient {
 public:
     SkinDoubleClient() { GetModuleHandleExW(0, L"HookWndU.DLL", &m_hModule); }
-    ~SkinDoubleClient()
-    {
-        if (m_hModule)
-            FreeLibrary(m_hModule);
+    ~SkinDoubleClient() {
+        if (m_hModule) FreeLibrary(m_hModule);
     }
     SkinDoubleClient(const SkinDoubleClient&) = delete;
     SkinDoubleClient& operator=(const SkinDoubleClient&) = delete;
@@ -60,40 +58,32 @@ public:
     bool IsLoaded() const { return m_hModule != nullptr; }
 
     std::vector<std::wstring> Log() const { return ReadLogLines(Proc<PFN_SkinDouble_GetLog>("SkinDouble_GetLog")); }
-    std::vector<std::wstring> ButtonLog() const
-    {
+    std::vector<std::wstring> ButtonLog() const {
         return ReadLogLines(Proc<PFN_SkinDouble_GetButtonLog>("SkinDouble_GetButtonLog"));
     }
     void ClearLog() const { Call<PFN_SkinDouble_ClearLog>("SkinDouble_ClearLog"); }
     void Reset() const { Call<PFN_SkinDouble_Reset>("SkinDouble_Reset"); }
-    void SetValue(const char* pszSection, const char* pszKey, int nValue) const
-    {
+    void SetValue(const char* pszSection, const char* pszKey, int nValue) const {
         Call<PFN_SkinDouble_SetValue>("SkinDouble_SetValue", pszSection, pszKey, nValue);
     }
     void SetCreateFails(BOOL bFail) const { Call<PFN_SkinDouble_SetCreateFails>("SkinDouble_SetCreateFails", bFail); }
-    HWND Dialog(int nInstance) const
-    {
+    HWND Dialog(int nInstance) const {
         auto pfn = Proc<PFN_SkinDouble_GetDialog>("SkinDouble_GetDialog");
         return pfn ? pfn(nInstance) : nullptr;
     }
-    int LiveInstanceCount() const
-    {
+    int LiveInstanceCount() const {
         auto pfn = Proc<PFN_SkinDouble_LiveInstanceCount>("SkinDouble_LiveInstanceCount");
         return pfn ? pfn() : 0;
     }
 
 private:
     template <class Fn>
-    Fn Proc(const char* pszName) const
-    {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName)))
-                         : nullptr;
+    Fn Proc(const char* pszName) const {
+        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName))) : nullptr;
     }
     template <class Fn, class... Args>
-    void Call(const char* pszName, Args... args) const
-    {
-        if (Fn pfn = Proc<Fn>(pszName))
-            pfn(args...);
+    void Call(const char* pszName, Args... args) const {
+        if (Fn pfn = Proc<Fn>(pszName)) pfn(args...);
     }
     HMODULE m_hModule = nullptr;
 };

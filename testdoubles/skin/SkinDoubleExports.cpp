@@ -36,38 +36,28 @@ struct DoubleState {
     bool bCreateFails = false;
 };
 
-DoubleState& State()
-{
+DoubleState& State() {
     static DoubleState state;
     return state;
 }
 
-std::wstring Num(UINT_PTR value)
-{
-    return CallLog::Num(INT_PTR(value));
-}
+std::wstring Num(UINT_PTR value) { return CallLog::Num(INT_PTR(value)); }
 
-std::wstring Handle(UINT_PTR value, bool bDialog)
-{
+std::wstring Handle(UINT_PTR value, bool bDialog) {
     HWND hWnd = reinterpret_cast<HWND>(value);
-    if (!value)
-        return L"0";
-    if (!IsWindow(hWnd))
-        return CallLog::Hex(DWORD(value), 0);
+    if (!value) return L"0";
+    if (!IsWindow(hWnd)) return CallLog::Hex(DWORD(value), 0);
     return bDialog ? L"<dialog>" : L"<ctrl " + CallLog::Num(GetDlgCtrlID(hWnd)) + L">";
 }
 
-std::wstring Request(const ValueRequest* pRequest)
-{
-    if (!pRequest)
-        return L"NULL";
+std::wstring Request(const ValueRequest* pRequest) {
+    if (!pRequest) return L"NULL";
     return L"{" + CallLog::Quote(pRequest->pszSection) + L", " + CallLog::Quote(pRequest->pszKey) + L", " +
            CallLog::Num(pRequest->dwReserved) + L", " + CallLog::Num(pRequest->nDefault) + L", " +
            CallLog::Quote(pRequest->pszFile) + L"}";
 }
 
-void LogCall(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3)
-{
+void LogCall(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
     std::wstring s1 = Num(p1), s2 = Num(p2), s3 = Num(p3);
     if (uCode == kCodeAttach) {
         s1 = Handle(p1, true);
@@ -81,39 +71,34 @@ void LogCall(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3)
     State().log.Add(L"CallHookWnd", {CallLog::Hex(uCode, 0), Num(uHook), s1, s2, s3});
 }
 
-int GetValue(const ValueRequest* pRequest)
-{
-    if (!pRequest)
-        return 0;
+int GetValue(const ValueRequest* pRequest) {
+    if (!pRequest) return 0;
     const auto& values = State().values;
     auto it = values.find({pRequest->pszSection ? pRequest->pszSection : "", pRequest->pszKey ? pRequest->pszKey : ""});
     return it != values.end() ? it->second : pRequest->nDefault;
 }
 
-int Dispatch(UINT uCode, int nHook, UINT_PTR p1, UINT_PTR p3)
-{
+int Dispatch(UINT uCode, int nHook, UINT_PTR p1, UINT_PTR p3) {
     SkinInstances& instances = SkinInstances::Instance();
     switch (uCode) {
-    case kCodeCreate:
-        return State().bCreateFails ? 0 : instances.Create();
-    case kCodeAttach:
-        if (!instances.IsLive(nHook))
+        case kCodeCreate:
+            return State().bCreateFails ? 0 : instances.Create();
+        case kCodeAttach:
+            if (!instances.IsLive(nHook)) return 0;
+            instances.Attach(nHook, reinterpret_cast<HWND>(p1));
+            return 1;
+        case kCodeGetValue:
+            return GetValue(reinterpret_cast<const ValueRequest*>(p3));
+        case kCodeDestroy:
+            instances.End(nHook);
             return 0;
-        instances.Attach(nHook, reinterpret_cast<HWND>(p1));
-        return 1;
-    case kCodeGetValue:
-        return GetValue(reinterpret_cast<const ValueRequest*>(p3));
-    case kCodeDestroy:
-        instances.End(nHook);
-        return 0;
     }
     return 0;
 }
 
 }  // namespace
 
-SKIN_EXPORT int WINAPI CallHookWnd(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3)
-{
+SKIN_EXPORT int WINAPI CallHookWnd(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
     try {
         LogCall(uCode, uHook, p1, p2, p3);
         return Dispatch(uCode, int(uHook), p1, p3);
@@ -124,8 +109,7 @@ SKIN_EXPORT int WINAPI CallHookWnd(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT
 
 // Test exports.
 
-SKIN_EXPORT int WINAPI SkinDouble_GetLog(wchar_t* pBuffer, int cch)
-{
+SKIN_EXPORT int WINAPI SkinDouble_GetLog(wchar_t* pBuffer, int cch) {
     try {
         return State().log.CopyTo(pBuffer, cch);
     } catch (...) {
@@ -133,8 +117,7 @@ SKIN_EXPORT int WINAPI SkinDouble_GetLog(wchar_t* pBuffer, int cch)
     }
 }
 
-SKIN_EXPORT int WINAPI SkinDouble_GetButtonLog(wchar_t* pBuffer, int cch)
-{
+SKIN_EXPORT int WINAPI SkinDouble_GetButtonLog(wchar_t* pBuffer, int cch) {
     try {
         return SkinInstances::Instance().ButtonLog().CopyTo(pBuffer, cch);
     } catch (...) {
@@ -142,51 +125,36 @@ SKIN_EXPORT int WINAPI SkinDouble_GetButtonLog(wchar_t* pBuffer, int cch)
     }
 }
 
-SKIN_EXPORT void WINAPI SkinDouble_ClearLog()
-{
+SKIN_EXPORT void WINAPI SkinDouble_ClearLog() {
     State().log.Clear();
     SkinInstances::Instance().ButtonLog().Clear();
 }
 
-SKIN_EXPORT void WINAPI SkinDouble_Reset()
-{
+SKIN_EXPORT void WINAPI SkinDouble_Reset() {
     SkinDouble_ClearLog();
     State().values.clear();
     State().bCreateFails = false;
 }
 
-SKIN_EXPORT void WINAPI SkinDouble_SetValue(const char* pszSection, const char* pszKey, int nValue)
-{
+SKIN_EXPORT void WINAPI SkinDouble_SetValue(const char* pszSection, const char* pszKey, int nValue) {
     try {
-        if (pszSection && pszKey)
-            State().values[{pszSection, pszKey}] = nValue;
+        if (pszSection && pszKey) State().values[{pszSection, pszKey}] = nValue;
     } catch (...) {
     }
 }
 
-SKIN_EXPORT void WINAPI SkinDouble_SetCreateFails(BOOL bFail)
-{
-    State().bCreateFails = bFail != FALSE;
-}
+SKIN_EXPORT void WINAPI SkinDouble_SetCreateFails(BOOL bFail) { State().bCreateFails = bFail != FALSE; }
 
-SKIN_EXPORT HWND WINAPI SkinDouble_GetDialog(int nInstance)
-{
-    return SkinInstances::Instance().Dialog(nInstance);
-}
+SKIN_EXPORT HWND WINAPI SkinDouble_GetDialog(int nInstance) { return SkinInstances::Instance().Dialog(nInstance); }
 
-SKIN_EXPORT int WINAPI SkinDouble_LiveInstanceCount()
-{
-    return SkinInstances::Instance().LiveCount();
-}
+SKIN_EXPORT int WINAPI SkinDouble_LiveInstanceCount() { return SkinInstances::Instance().LiveCount(); }
 
 static_assert(std::is_same_v<decltype(&SkinDouble_GetLog), PFN_SkinDouble_GetLog>);
 static_assert(std::is_same_v<decltype(&SkinDouble_SetValue), PFN_SkinDouble_SetValue>);
 static_assert(std::is_same_v<decltype(&SkinDouble_GetDialog), PFN_SkinDouble_GetDialog>);
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved)
-{
+BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved) {
     // On FreeLibrary no button may keep a subclass procedure that is about to be unmapped.
-    if (dwReason == DLL_PROCESS_DETACH && !pvReserved)
-        SkinInstances::Instance().EndAll();
+    if (dwReason == DLL_PROCESS_DETACH && !pvReserved) SkinInstances::Instance().EndAll();
     return TRUE;
 }

@@ -9,38 +9,32 @@ namespace {
 // The picture request of the skin library's button message.
 const WPARAM kButtonPicture = 5;
 
-UINT ButtonMessage()
-{
+UINT ButtonMessage() {
     static const UINT uMsg = RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION");
     return uMsg;
 }
 }  // namespace
 
-SkinInstances& SkinInstances::Instance()
-{
+SkinInstances& SkinInstances::Instance() {
     static SkinInstances instances;
     return instances;
 }
 
-int SkinInstances::Create()
-{
+int SkinInstances::Create() {
     m_instances[++m_nLastInstance] = Attachment();
     return m_nLastInstance;
 }
 
-void SkinInstances::Attach(int nInstance, HWND hDialog)
-{
+void SkinInstances::Attach(int nInstance, HWND hDialog) {
     auto it = m_instances.find(nInstance);
-    if (it == m_instances.end() || !IsWindow(hDialog))
-        return;
+    if (it == m_instances.end() || !IsWindow(hDialog)) return;
     Detach(nInstance, it->second);
     it->second.hDialog = hDialog;
     std::pair<int, Attachment*> target(nInstance, &it->second);
     EnumChildWindows(hDialog, &SkinInstances::AttachButton, reinterpret_cast<LPARAM>(&target));
 }
 
-BOOL CALLBACK SkinInstances::AttachButton(HWND hChild, LPARAM lParam)
-{
+BOOL CALLBACK SkinInstances::AttachButton(HWND hChild, LPARAM lParam) {
     auto* target = reinterpret_cast<std::pair<int, Attachment*>*>(lParam);
     wchar_t szClass[16] = L"";
     GetClassNameW(hChild, szClass, 16);
@@ -51,47 +45,40 @@ BOOL CALLBACK SkinInstances::AttachButton(HWND hChild, LPARAM lParam)
     return TRUE;
 }
 
-void SkinInstances::End(int nInstance)
-{
+void SkinInstances::End(int nInstance) {
     auto it = m_instances.find(nInstance);
-    if (it == m_instances.end())
-        return;
+    if (it == m_instances.end()) return;
     Detach(nInstance, it->second);
     m_instances.erase(it);
 }
 
-void SkinInstances::EndAll()
-{
+void SkinInstances::EndAll() {
     while (!m_instances.empty())
         End(m_instances.begin()->first);
 }
 
-void SkinInstances::Detach(int nInstance, Attachment& attachment)
-{
+void SkinInstances::Detach(int nInstance, Attachment& attachment) {
     for (HWND hButton : attachment.buttons)
         RemoveWindowSubclass(hButton, &SkinInstances::ButtonProc, UINT_PTR(nInstance));
     attachment.buttons.clear();
     attachment.hDialog = nullptr;
 }
 
-HWND SkinInstances::Dialog(int nInstance) const
-{
+HWND SkinInstances::Dialog(int nInstance) const {
     auto it = m_instances.find(nInstance);
     return it == m_instances.end() ? nullptr : it->second.hDialog;
 }
 
 LRESULT CALLBACK SkinInstances::ButtonProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uIdSubclass,
-                                           DWORD_PTR)
-{
+                                           DWORD_PTR) {
     if (uMsg == ButtonMessage() && wParam == kButtonPicture) {
         try {
-            Instance().m_buttonLog.Add(L"Button", {CallLog::Num(GetDlgCtrlID(hWnd)),
-                                                   CallLog::Quote(reinterpret_cast<const char*>(lParam))});
+            Instance().m_buttonLog.Add(
+                L"Button", {CallLog::Num(GetDlgCtrlID(hWnd)), CallLog::Quote(reinterpret_cast<const char*>(lParam))});
         } catch (...) {
         }
         return 0;
     }
-    if (uMsg == WM_NCDESTROY)
-        RemoveWindowSubclass(hWnd, &SkinInstances::ButtonProc, uIdSubclass);
+    if (uMsg == WM_NCDESTROY) RemoveWindowSubclass(hWnd, &SkinInstances::ButtonProc, uIdSubclass);
     return DefSubclassProc(hWnd, uMsg, wParam, lParam);
 }

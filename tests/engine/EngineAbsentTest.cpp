@@ -12,8 +12,7 @@ namespace {
 
 const wchar_t kEngineDll[] = L"QVPVViewEngU.dll";
 
-std::wstring ExeFolder()
-{
+std::wstring ExeFolder() {
     wchar_t szPath[MAX_PATH];
     DWORD n = GetModuleFileNameW(nullptr, szPath, MAX_PATH);
     std::wstring path(szPath, n);
@@ -21,15 +20,13 @@ std::wstring ExeFolder()
 }
 
 // The recording double as the build left it, one folder up from this executable's own folder.
-std::wstring BuiltEngineDouble()
-{
+std::wstring BuiltEngineDouble() {
     std::wstring folder = ExeFolder();
     return folder.substr(0, folder.rfind(L'\\')) + L"\\testdoubles\\" + kEngineDll;
 }
 
 // Every forwarding operation on a binding without an engine window gives its neutral result.
-void ExpectNeutralResults(QVPVViewEngWp& binding, HWND hWnd)
-{
+void ExpectNeutralResults(QVPVViewEngWp& binding, HWND hWnd) {
     CString strPath(L"C:\\media\\photo.jpg");
     wchar_t szBuffer[MAX_PATH] = {};
     struct Case {
@@ -72,8 +69,7 @@ void ExpectNeutralResults(QVPVViewEngWp& binding, HWND hWnd)
 
 }  // namespace
 
-TEST(EngineAbsent, EveryOperationGivesItsNeutralResult)
-{
+TEST(EngineAbsent, EveryOperationGivesItsNeutralResult) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     {
@@ -92,12 +88,12 @@ TEST(EngineAbsent, EveryOperationGivesItsNeutralResult)
 
 // An engine planted in the current folder and on the search path, where a load by bare name
 // would find it, is never picked up.
-TEST(EngineAbsent, PlantedEngineInCurrentFolderIsNotLoaded)
-{
+TEST(EngineAbsent, PlantedEngineInCurrentFolderIsNotLoaded) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     TempFolder planted;
-    ASSERT_FALSE(planted.CopyIn(BuiltEngineDouble(), kEngineDll).empty()) << "no double at " << BuiltEngineDouble().c_str();
+    ASSERT_FALSE(planted.CopyIn(BuiltEngineDouble(), kEngineDll).empty())
+        << "no double at " << BuiltEngineDouble().c_str();
     ASSERT_TRUE(SetCurrentDirectoryW(planted.Path().c_str()));
     ASSERT_TRUE(SetEnvironmentVariableW(L"PATH", planted.Path().c_str()));
 
@@ -111,7 +107,6 @@ TEST(EngineAbsent, PlantedEngineInCurrentFolderIsNotLoaded)
     // The plant is effective: the standard search order does find it.
     HMODULE hBareName = LoadLibraryW(kEngineDll);
     EXPECT_NE(hBareName, nullptr);
-    if (hBareName)
-        FreeLibrary(hBareName);
+    if (hBareName) FreeLibrary(hBareName);
     SetCurrentDirectoryW(ExeFolder().c_str());
 }

@@ -18,16 +18,12 @@ const COLORREF kBackground = 0x00222222;
 
 using Lines = std::vector<std::wstring>;
 
-bool EngineLoaded()
-{
-    return GetModuleHandleW(kEngineDll) != nullptr;
-}
+bool EngineLoaded() { return GetModuleHandleW(kEngineDll) != nullptr; }
 
 // Keeps the double (and so its log and scripted results) loaded while bindings come and go.
 class EngineBindingTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         REQUIRE_WINDOW(m_parent);
         m_pin.Reset(ScopedLibrary::LoadBesideModule(kEngineDll));
         ASSERT_NE(m_pin.Get(), nullptr) << "engine double not staged beside the test executable";
@@ -42,16 +38,14 @@ protected:
 
 }  // namespace
 
-TEST(EngineBindingWithoutPin, LoadWithNullParentLoadsNothing)
-{
+TEST(EngineBindingWithoutPin, LoadWithNullParentLoadsNothing) {
     QVPVViewEngWp binding;
     EXPECT_FALSE(binding.Load(nullptr, kBackground));
     EXPECT_FALSE(EngineLoaded());
     EXPECT_EQ(binding.Play(), -1);
 }
 
-TEST(EngineBindingWithoutPin, DestroyingTheBindingFreesTheEngine)
-{
+TEST(EngineBindingWithoutPin, DestroyingTheBindingFreesTheEngine) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     auto pBinding = std::make_unique<QVPVViewEngWp>();
@@ -61,8 +55,7 @@ TEST(EngineBindingWithoutPin, DestroyingTheBindingFreesTheEngine)
     EXPECT_FALSE(EngineLoaded());
 }
 
-TEST(EngineBindingWithoutPin, CreateDestroyCyclesLeaveNoWindowsOrModules)
-{
+TEST(EngineBindingWithoutPin, CreateDestroyCyclesLeaveNoWindowsOrModules) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     DWORD dwUserBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
@@ -75,8 +68,7 @@ TEST(EngineBindingWithoutPin, CreateDestroyCyclesLeaveNoWindowsOrModules)
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), dwUserBefore + 2);
 }
 
-TEST_F(EngineBindingTest, LoadCreatesOneEngineWindowInsideTheParent)
-{
+TEST_F(EngineBindingTest, LoadCreatesOneEngineWindowInsideTheParent) {
     QVPVViewEngWp binding;
     EXPECT_TRUE(binding.Load(m_parent.Get(), kBackground));
     EXPECT_TRUE(binding.Load(m_parent.Get(), 0x00FFFFFF));
@@ -86,8 +78,7 @@ TEST_F(EngineBindingTest, LoadCreatesOneEngineWindowInsideTheParent)
     EXPECT_EQ(GetParent(m_pEngine->Window(1)), m_parent.Get());
 }
 
-TEST_F(EngineBindingTest, DestructorDestroysTheEngineWindow)
-{
+TEST_F(EngineBindingTest, DestructorDestroysTheEngineWindow) {
     {
         QVPVViewEngWp binding;
         ASSERT_TRUE(binding.Load(m_parent.Get(), kBackground));
@@ -97,8 +88,7 @@ TEST_F(EngineBindingTest, DestructorDestroysTheEngineWindow)
     EXPECT_EQ(m_pEngine->LiveWindowCount(), 0);
 }
 
-TEST_F(EngineBindingTest, FailedCreateWndFreesTheEngineAndCallsNothingAfterwards)
-{
+TEST_F(EngineBindingTest, FailedCreateWndFreesTheEngineAndCallsNothingAfterwards) {
     m_pEngine->SetResult("CreateWnd", -1);
     auto pBinding = std::make_unique<QVPVViewEngWp>();
     EXPECT_FALSE(pBinding->Load(m_parent.Get(), kBackground));
@@ -116,8 +106,7 @@ TEST_F(EngineBindingTest, FailedCreateWndFreesTheEngineAndCallsNothingAfterwards
 
 // Every forwarding operation: the arguments in the engine's order (the id second for the two
 // loads, last for all others) and the engine's result handed back unchanged.
-TEST_F(EngineBindingTest, EveryOperationForwardsItsArgumentsAndResult)
-{
+TEST_F(EngineBindingTest, EveryOperationForwardsItsArgumentsAndResult) {
     const int kId = 7;  // distinct from every argument below, so a swapped id shows
     m_pEngine->SetResult("CreateWnd", kId);
     QVPVViewEngWp binding;
@@ -151,7 +140,11 @@ TEST_F(EngineBindingTest, EveryOperationForwardsItsArgumentsAndResult)
         {"FitToWnd", [&] { return binding.FitToWnd(0); }, L"FitToWnd(0, 7)"},
         {"IsPlaying", [&] { return binding.IsPlaying(); }, L"IsPlaying(7)"},
         {"GetImageSizePercent", [&] { return binding.GetImageSizePercent(); }, L"GetImageSizePercent(7)"},
-        {"Crop", [&] { return binding.Crop(RECT{1, 2, 3, 4}, 5); }, L"Crop(1, 2, 3, 4, 5, 7)"},
+        {"Crop",
+         [&] {
+             return binding.Crop(RECT{1, 2, 3, 4}, 5);
+         },
+         L"Crop(1, 2, 3, 4, 5, 7)"},
         {"SaveCropFile", [&] { return binding.SaveCropFile(L"D:\\out\\crop.jpg"); },
          L"SaveCropFile(\"D:\\out\\crop.jpg\", 7)"},
         {"ApplyCrop", [&] { return binding.ApplyCrop(szCropBuffer); }, L"ApplyCrop(<buffer>, 7)"},
@@ -170,8 +163,7 @@ TEST_F(EngineBindingTest, EveryOperationForwardsItsArgumentsAndResult)
     EXPECT_EQ(m_pEngine->Drain(), hDrain);
 }
 
-TEST_F(EngineBindingTest, SixtyFourBitPositionsPassIntact)
-{
+TEST_F(EngineBindingTest, SixtyFourBitPositionsPassIntact) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), kBackground));
     struct Case {
@@ -194,8 +186,7 @@ TEST_F(EngineBindingTest, SixtyFourBitPositionsPassIntact)
     }
 }
 
-TEST_F(EngineBindingTest, ApplyCropReceivesTheEnginesPathInTheBuffer)
-{
+TEST_F(EngineBindingTest, ApplyCropReceivesTheEnginesPathInTheBuffer) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), kBackground));
     m_pEngine->SetCropPath(L"C:\\Temp\\crop0001.jpg");

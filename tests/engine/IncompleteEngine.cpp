@@ -3,18 +3,14 @@
 #include <windows.h>
 
 namespace {
-int Called(const wchar_t* pszName)
-{
+int Called(const wchar_t* pszName) {
     SetEnvironmentVariableW(L"QV_INCOMPLETE_ENGINE_CALLED", pszName);
     return 0;
 }
 }  // namespace
 
-#define ENTRY(name, ...)                                                   \
-    extern "C" __declspec(dllexport) int WINAPI name(__VA_ARGS__)          \
-    {                                                                      \
-        return Called(L## #name);                                          \
-    }
+#define ENTRY(name, ...) \
+    extern "C" __declspec(dllexport) int WINAPI name(__VA_ARGS__) { return Called(L## #name); }
 
 ENTRY(CreateWnd, HWND, COLORREF)
 ENTRY(DestroyWnd, int)

@@ -4,8 +4,7 @@
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 
-TEST(IncompleteEngine, IsFreedUnusedAndLoadFails)
-{
+TEST(IncompleteEngine, IsFreedUnusedAndLoadFails) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     {

@@ -25,28 +25,22 @@ struct ValueRequest {
 };
 
 template <class Fn>
-Fn Entry(HMODULE hModule, const char* pszName)
-{
+Fn Entry(HMODULE hModule, const char* pszName) {
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
 }
 
-HWND AddChild(HWND hParent, const wchar_t* pszClass, int nId)
-{
+HWND AddChild(HWND hParent, const wchar_t* pszClass, int nId) {
     return CreateWindowExW(0, pszClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, hParent,
                            reinterpret_cast<HMENU>(INT_PTR(nId)), GetModuleHandleW(nullptr), nullptr);
 }
 
-UINT ButtonMessage()
-{
-    return RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION");
-}
+UINT ButtonMessage() { return RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION"); }
 
 // A dialog stand-in with buttons 1010 and 1011, a static 1012, and a button 1020 inside a child
 // panel (not one of the dialog's own).
 class SkinDoubleTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         REQUIRE_WINDOW(m_dialog);
         m_hButton1 = AddChild(m_dialog.Get(), L"BUTTON", 1010);
         m_hButton2 = AddChild(m_dialog.Get(), L"Button", 1011);
@@ -60,17 +54,14 @@ protected:
         m_pClient = std::make_unique<SkinDoubleClient>();
     }
 
-    int Call(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3)
-    {
+    int Call(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
         return m_pfnCall(uCode, uHook, p1, p2, p3);
     }
-    int Attach(int nHook)
-    {
+    int Attach(int nHook) {
         return Call(0x1000, nHook, UINT_PTR(m_dialog.Get()), UINT_PTR("IDD_DIALOG_ZOOM.ini"),
                     UINT_PTR(L"C:\\Skins\\Blue.bff"));
     }
-    void RequestPicture(HWND hButton, WPARAM wParam, const char* pszPicture)
-    {
+    void RequestPicture(HWND hButton, WPARAM wParam, const char* pszPicture) {
         SendMessageW(hButton, ButtonMessage(), wParam, LPARAM(pszPicture));
     }
 
@@ -83,8 +74,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SkinDoubleTest, LogsEveryCodeWithTheStringsItPointsTo)
-{
+TEST_F(SkinDoubleTest, LogsEveryCodeWithTheStringsItPointsTo) {
     ValueRequest colour = {"Definition", "BKColour", 0, 0x222222, "Def.ini"};
     ValueRequest scripted = {"Definition", "Other", 0, 5, "Def.ini"};
     m_pClient->SetValue("Definition", "Other", -7);
@@ -96,11 +86,13 @@ TEST_F(SkinDoubleTest, LogsEveryCodeWithTheStringsItPointsTo)
     };
     const Case cases[] = {
         {1, 0, 0, 0, 1, L"CallHookWnd(0x1, 0, 0, 0, 0)"},
-        {0x1000, UINT_PTR(m_dialog.Get()), UINT_PTR("IDD_DIALOG_PREVIEW.ini"), UINT_PTR(L"C:\\Apps\\Capture_Preview.bff"),
-         1, L"CallHookWnd(0x1000, 1, <dialog>, \"IDD_DIALOG_PREVIEW.ini\", \"C:\\Apps\\Capture_Preview.bff\")"},
+        {0x1000, UINT_PTR(m_dialog.Get()), UINT_PTR("IDD_DIALOG_PREVIEW.ini"),
+         UINT_PTR(L"C:\\Apps\\Capture_Preview.bff"), 1,
+         L"CallHookWnd(0x1000, 1, <dialog>, \"IDD_DIALOG_PREVIEW.ini\", \"C:\\Apps\\Capture_Preview.bff\")"},
         {26, 0, 0, UINT_PTR(&colour), 0x222222,
          L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})"},
-        {26, 0, 0, UINT_PTR(&scripted), -7, L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Other\", 0, 5, \"Def.ini\"})"},
+        {26, 0, 0, UINT_PTR(&scripted), -7,
+         L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Other\", 0, 5, \"Def.ini\"})"},
         {0x100, 0, UINT_PTR(m_hStatic), UINT_PTR(-1), 0, L"CallHookWnd(0x100, 1, 0, <ctrl 1012>, -1)"},
         {4, 0, 0, 0, 0, L"CallHookWnd(0x4, 1, 0, 0, 0)"},
         {2, 0, 0, 0, 0, L"CallHookWnd(0x2, 1, 0, 0, 0)"},
@@ -115,15 +107,14 @@ TEST_F(SkinDoubleTest, LogsEveryCodeWithTheStringsItPointsTo)
     EXPECT_EQ(m_pClient->LiveInstanceCount(), 0);
 }
 
-TEST_F(SkinDoubleTest, RecordsPictureRequestsToTheDialogsOwnButtonsWhileAttached)
-{
+TEST_F(SkinDoubleTest, RecordsPictureRequestsToTheDialogsOwnButtonsWhileAttached) {
     int nHook = Call(1, 0, 0, 0, 0);
     ASSERT_EQ(Attach(nHook), 1);
     EXPECT_EQ(m_pClient->Dialog(nHook), m_dialog.Get());
     RequestPicture(m_hButton1, 5, "Play_Btn.png");
     RequestPicture(m_hButton2, 5, "BestFit_Btn.png");
-    RequestPicture(m_hButton1, 4, "Ignored.png");        // not the picture request
-    RequestPicture(m_hNestedButton, 5, "Nested.png");    // a panel's button: its own dialog attaches it
+    RequestPicture(m_hButton1, 4, "Ignored.png");      // not the picture request
+    RequestPicture(m_hNestedButton, 5, "Nested.png");  // a panel's button: its own dialog attaches it
     RequestPicture(m_hStatic, 5, "Static.png");
     RequestPicture(m_hButton2, 5, nullptr);
     EXPECT_EQ(m_pClient->ButtonLog(),
@@ -137,8 +128,7 @@ TEST_F(SkinDoubleTest, RecordsPictureRequestsToTheDialogsOwnButtonsWhileAttached
     EXPECT_EQ(m_pClient->Dialog(nHook), nullptr);
 }
 
-TEST_F(SkinDoubleTest, InstancesCountUpAndCreationCanBeMadeToFail)
-{
+TEST_F(SkinDoubleTest, InstancesCountUpAndCreationCanBeMadeToFail) {
     EXPECT_EQ(Call(1, 0, 0, 0, 0), 1);
     EXPECT_EQ(Call(1, 0, 0, 0, 0), 2);
     EXPECT_EQ(m_pClient->LiveInstanceCount(), 2);
@@ -151,8 +141,7 @@ TEST_F(SkinDoubleTest, InstancesCountUpAndCreationCanBeMadeToFail)
     EXPECT_EQ(m_pClient->LiveInstanceCount(), 3);
 }
 
-TEST_F(SkinDoubleTest, NullArgumentsAreLoggedAndHarmless)
-{
+TEST_F(SkinDoubleTest, NullArgumentsAreLoggedAndHarmless) {
     int nHook = Call(1, 0, 0, 0, 0);
     m_pClient->ClearLog();
     EXPECT_EQ(Call(0x1000, nHook, 0, 0, 0), 1);
@@ -160,13 +149,12 @@ TEST_F(SkinDoubleTest, NullArgumentsAreLoggedAndHarmless)
     ValueRequest empty = {nullptr, nullptr, 0, 9, nullptr};
     EXPECT_EQ(Call(26, nHook, 0, 0, UINT_PTR(&empty)), 9);
     EXPECT_EQ(Call(0x100, nHook, 0, 0, 0), 0);
-    EXPECT_EQ(m_pClient->Log(), Lines({L"CallHookWnd(0x1000, 1, 0, NULL, NULL)", L"CallHookWnd(0x1A, 1, 0, 0, NULL)",
-                                       L"CallHookWnd(0x1A, 1, 0, 0, {NULL, NULL, 0, 9, NULL})",
-                                       L"CallHookWnd(0x100, 1, 0, 0, 0)"}));
+    EXPECT_EQ(m_pClient->Log(),
+              Lines({L"CallHookWnd(0x1000, 1, 0, NULL, NULL)", L"CallHookWnd(0x1A, 1, 0, 0, NULL)",
+                     L"CallHookWnd(0x1A, 1, 0, 0, {NULL, NULL, 0, 9, NULL})", L"CallHookWnd(0x100, 1, 0, 0, 0)"}));
 }
 
-TEST_F(SkinDoubleTest, UnloadingWhileAttachedLeavesNoSubclassBehind)
-{
+TEST_F(SkinDoubleTest, UnloadingWhileAttachedLeavesNoSubclassBehind) {
     int nHook = Call(1, 0, 0, 0, 0);
     Attach(nHook);
     m_pClient.reset();
@@ -179,8 +167,7 @@ TEST_F(SkinDoubleTest, UnloadingWhileAttachedLeavesNoSubclassBehind)
 // The engine double, called directly where the binding never would.
 class EngineDoubleTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         REQUIRE_WINDOW(m_parent);
         m_engine.Reset(ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll"));
         ASSERT_NE(m_engine.Get(), nullptr) << "engine double not staged beside the test executable";
@@ -192,8 +179,7 @@ protected:
     std::unique_ptr<EngineDoubleClient> m_pClient;
 };
 
-TEST_F(EngineDoubleTest, DefaultResults)
-{
+TEST_F(EngineDoubleTest, DefaultResults) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), 0));
     CString strPath(L"C:\\a.jpg");
@@ -224,8 +210,7 @@ TEST_F(EngineDoubleTest, DefaultResults)
     EXPECT_EQ(binding.Play(), 1);
 }
 
-TEST_F(EngineDoubleTest, EngineWindowFollowsShowAndPositionAndDiesWithItsParent)
-{
+TEST_F(EngineDoubleTest, EngineWindowFollowsShowAndPositionAndDiesWithItsParent) {
     auto pParent = std::make_unique<TestWindow>();
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(pParent->Get(), 0x00102030));
@@ -249,8 +234,7 @@ TEST_F(EngineDoubleTest, EngineWindowFollowsShowAndPositionAndDiesWithItsParent)
     EXPECT_EQ(m_pClient->Window(1), nullptr);
 }
 
-TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath)
-{
+TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), 0));
     std::wstring strLong(300, L'c');
@@ -263,8 +247,7 @@ TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath)
         EXPECT_EQ(szBuffer[i], L'#') << i;
 }
 
-TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless)
-{
+TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless) {
     using PFN_Path = int(WINAPI*)(const wchar_t* const*, int, int);
     using PFN_Create = int(WINAPI*)(HWND, COLORREF);
     using PFN_Text = int(WINAPI*)(const wchar_t*, int);
@@ -278,14 +261,14 @@ TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless)
     Entry<PFN_Text>(h, "SaveCropFile")(nullptr, 1);
     Entry<PFN_Buffer>(h, "ApplyCrop")(nullptr, 1);
     Entry<PFN_Drain>(h, "PutMessageDrain")(nullptr, 1);
-    EXPECT_EQ(m_pClient->Log(), Lines({L"CreateWnd(0x00000000)", L"LoadFile(NULL, 1, 1)", L"LoadFileThumbnail(NULL, 1, 1)",
-                                       L"SaveCropFile(NULL, 1)", L"ApplyCrop(NULL, 1)", L"PutMessageDrain(NULL, 1)"}));
+    EXPECT_EQ(m_pClient->Log(),
+              Lines({L"CreateWnd(0x00000000)", L"LoadFile(NULL, 1, 1)", L"LoadFileThumbnail(NULL, 1, 1)",
+                     L"SaveCropFile(NULL, 1)", L"ApplyCrop(NULL, 1)", L"PutMessageDrain(NULL, 1)"}));
     EXPECT_EQ(m_pClient->LiveWindowCount(), 0);
     EXPECT_EQ(m_pClient->SendToDrain(WM_NULL, 0, 0), 0);
 }
 
-TEST_F(EngineDoubleTest, SendToDrainReachesTheNamedWindow)
-{
+TEST_F(EngineDoubleTest, SendToDrainReachesTheNamedWindow) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), 0));
     TestWindow drain;

@@ -6,13 +6,9 @@ class TestWindow {
 public:
     explicit TestWindow(int cx = 640, int cy = 480)
         : m_hWnd(CreateWindowExW(0, L"STATIC", L"test parent", WS_POPUP | WS_CLIPCHILDREN, 0, 0, cx, cy, nullptr,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr))
-    {
-    }
-    ~TestWindow()
-    {
-        if (m_hWnd)
-            DestroyWindow(m_hWnd);
+                                 nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+    ~TestWindow() {
+        if (m_hWnd) DestroyWindow(m_hWnd);
     }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -24,6 +20,5 @@ private:
 };
 
 // Windows need a display; without one a test reports skipped instead of passing.
-#define REQUIRE_WINDOW(window)                                                        \
-    if (!(window).Get())                                                              \
-    GTEST_SKIP() << "no window could be created (no display?), error " << GetLastError()
+#define REQUIRE_WINDOW(window) \
+    if (!(window).Get()) GTEST_SKIP() << "no window could be created (no display?), error " << GetLastError()
