@@ -12,6 +12,12 @@ namespace {
 const LONG kNotFound = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
 const LONG kTooLong = HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
 
+// Never S_OK: a failure whose call left no error code must still read as a failure.
+LONG LastErrorStatus() {
+    DWORD dwError = ::GetLastError();
+    return dwError ? HRESULT_FROM_WIN32(dwError) : E_FAIL;
+}
+
 struct LanguageFolder {
     wchar_t szName[LOCALE_NAME_MAX_LENGTH];
     LANGID langId;
@@ -48,7 +54,7 @@ HMODULE LoadResourceImage(LPCWSTR pszPath, LONG* pStatus) {
     DWORD dwAttributes = ::GetFileAttributesW(pszPath);
     if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
     HMODULE hModule = ::LoadLibraryExW(pszPath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!hModule) *pStatus = HRESULT_FROM_WIN32(::GetLastError());
+    if (!hModule) *pStatus = LastErrorStatus();
     return hModule;
 }
 
@@ -90,7 +96,7 @@ extern "C" LONG WINAPI QVLoadMUIAwareResourceLibrary(LPCWSTR pszFileName, LPCWST
     HMODULE hCaller = nullptr;
     if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                               static_cast<LPCWSTR>(pReturnAddress), &hCaller))
-        return HRESULT_FROM_WIN32(::GetLastError());
+        return LastErrorStatus();
     return LoadBesideModule(hCaller, pszFileName, pInfo);
 }
 
