@@ -11,7 +11,9 @@ class RiffWriter {
 public:
     std::vector<uint8_t> bytes;
 
-    void FourCC(const char* id) { bytes.insert(bytes.end(), id, id + 4); }
+    void FourCC(const char* id) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(id[i]));
+    }
     void Le16(uint16_t v) { Le(v, 2); }
     void Le32(uint32_t v) { Le(v, 4); }
     void Raw(const std::vector<uint8_t>& data) { bytes.insert(bytes.end(), data.begin(), data.end()); }
@@ -54,7 +56,7 @@ struct MoviChunk {
 
 void WriteMainHeader(RiffWriter& w, const AviFixture& f, uint32_t streams) {
     const size_t avih = w.BeginChunk("avih");
-    w.Le32(f.microSecPerFrame);
+    w.Le32(uint32_t(uint64_t(f.scale) * 1000000 / f.rate));
     w.Le32(0);  // max bytes per second
     w.Le32(0);  // padding granularity
     w.Le32(f.index ? kHasIndex : 0);
@@ -94,7 +96,7 @@ void WriteStreamHeader(RiffWriter& w, const char* type, const char* handler, uin
 void WriteVideoStream(RiffWriter& w, const AviFixture& f) {
     const size_t strl = w.BeginList("strl");
     const uint32_t frameBytes = uint32_t(AviFixture::RowStride(f.width) * f.height);
-    WriteStreamHeader(w, "vids", "DIB ", f.microSecPerFrame, 1000000, f.frames, frameBytes, 0, f.width, f.height);
+    WriteStreamHeader(w, "vids", "DIB ", f.scale, f.rate, f.frames, frameBytes, 0, f.width, f.height);
     const size_t strf = w.BeginChunk("strf");
     w.Le32(40);
     w.Le32(uint32_t(f.width));
@@ -111,7 +113,7 @@ void WriteVideoStream(RiffWriter& w, const AviFixture& f) {
 constexpr uint32_t kAudioRate = 8000;
 
 uint32_t AudioBytesPerFrame(const AviFixture& f) {
-    return uint32_t(uint64_t(kAudioRate) * f.microSecPerFrame / 1000000);
+    return uint32_t(uint64_t(kAudioRate) * f.scale / f.rate);
 }
 
 void WriteAudioStream(RiffWriter& w, const AviFixture& f) {

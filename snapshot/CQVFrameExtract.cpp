@@ -1,0 +1,335 @@
+#include "CQVFrameExtract.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cwchar>
+#include <new>
+
+#include "AviIndexReader.h"
+#include "FileByteSource.h"
+#include "SampleGrabberCallback.h"
+
+// In libstrmiids but in no header.
+EXTERN_C const CLSID CLSID_SampleGrabber;
+EXTERN_C const CLSID CLSID_NullRenderer;
+
+namespace {
+
+// An outside H.264 decoder filter; where it is not installed its creation fails and the graph
+// uses whatever decoder the platform finds.
+const CLSID kClsidH264Decoder = {0xFAAD2DBC, 0x6126, 0x469A, {0xB0, 0xA8, 0xBB, 0x9E, 0xF1, 0x78, 0x21, 0x21}};
+
+std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{&::OutputDebugStringW};
+
+// A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
+// writing the result.
+constexpr LONGLONG kUnwritten = LONGLONG(0x8000000000000001ULL);
+
+void FreeMediaType(AM_MEDIA_TYPE& mt) {
+    if (mt.cbFormat) ::CoTaskMemFree(mt.pbFormat);
+    if (mt.pUnk) mt.pUnk->Release();
+}
+
+}  // namespace
+
+CQVFrameExtract::CQVFrameExtract() : m_com(COINIT_APARTMENTTHREADED) {}
+
+CQVFrameExtract::~CQVFrameExtract() { Reset(); }
+
+void CQVFrameExtract::SetTraceSink(TraceSink pfnSink) { g_pfnTraceSink = pfnSink; }
+
+void CQVFrameExtract::TraceLine(LPCWSTR pszFormat, ...) {
+    wchar_t szLine[128];
+    va_list args;
+    va_start(args, pszFormat);
+    const int n = std::vswprintf(szLine, sizeof szLine / sizeof szLine[0], pszFormat, args);
+    va_end(args);
+    if (n >= 0) g_pfnTraceSink.load()(szLine);
+}
+
+void CQVFrameExtract::Reset() {
+    m_keyFrames.clear();
+    m_nTotalFrames = 0;
+    m_bOpened = FALSE;
+    m_nWidth = 0;
+    m_nHeight = 0;
+    m_llAvgTimePerFrame = 0;
+    m_nMicroSecPerFrame = 0;
+    m_pDecoder.Reset();
+    m_pNullRenderer.Reset();
+    m_pGrabberFilter.Reset();
+    m_pSource.Reset();
+    m_pBuilder.Reset();
+    m_pGraph.Reset();
+}
+
+BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
+    m_keyFrames.clear();
+    m_nTotalFrames = 0;
+    m_nMicroSecPerFrame = 0;
+    FileByteSource file(pszPath);
+    if (!file.IsOpen()) return FALSE;
+    AviIndexReader reader(file);
+    try {
+        if (!reader.Read()) return FALSE;
+        m_keyFrames.assign(reader.KeyFrames().begin(), reader.KeyFrames().end());
+    } catch (const std::bad_alloc&) {
+        m_keyFrames.clear();
+        return FALSE;
+    }
+    m_nTotalFrames = reader.TotalFrames();
+    m_nMicroSecPerFrame = reader.MicroSecPerFrame();
+    TraceLine(L"Total Key Frames = %d", int(m_keyFrames.size()));
+    for (size_t i = 0; i < m_keyFrames.size(); ++i) TraceLine(L"Key frame %d = %d", int(i), int(m_keyFrames[i]));
+    return TRUE;
+}
+
+BOOL CQVFrameExtract::FindKeyFrame(DWORD nFrame, DWORD* pnKey) const {
+    if (m_keyFrames.empty() || nFrame >= m_nTotalFrames) return FALSE;
+    auto it = std::lower_bound(m_keyFrames.begin(), m_keyFrames.end(), nFrame);
+    if (it == m_keyFrames.end() || *it > nFrame) {
+        if (it == m_keyFrames.begin()) return FALSE;
+        --it;
+    }
+    *pnKey = *it;
+    return TRUE;
+}
+
+HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
+    if (m_bRunning) return VFW_E_WRONG_STATE;
+    Reset();
+    m_bAviIndex = ReadAviIndex(pszPath);
+    HRESULT hr = BuildGraph(pszPath);
+    if (FAILED(hr)) return hr;
+    m_bOpened = TRUE;
+    return S_OK;
+}
+
+HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath) {
+    HRESULT hr = ::CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_ALL, IID_IGraphBuilder, m_pGraph.AsVoid());
+    if (FAILED(hr)) return hr;
+    hr = ::CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_ALL, IID_ICaptureGraphBuilder2,
+                            m_pBuilder.AsVoid());
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = m_pBuilder->SetFiltergraph(m_pGraph.Get()))) return hr;
+    if (FAILED(hr = m_pGraph->AddSourceFilter(pszPath, nullptr, &m_pSource))) return hr;
+
+    hr = ::CoCreateInstance(CLSID_SampleGrabber, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pGrabberFilter.AsVoid());
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = m_pGraph->AddFilter(m_pGrabberFilter.Get(), L"Sample Grabber"))) return hr;
+    ComPtr<ISampleGrabber> pGrabber;
+    if (FAILED(m_pGrabberFilter->QueryInterface(IID_ISampleGrabber, pGrabber.AsVoid()))) return VFW_E_NO_INTERFACE;
+    AM_MEDIA_TYPE mt = {};
+    mt.majortype = MEDIATYPE_Video;
+    mt.subtype = MEDIASUBTYPE_RGB24;
+    mt.formattype = GUID_NULL;
+    pGrabber->SetMediaType(&mt);
+    pGrabber->SetBufferSamples(TRUE);
+
+    hr = ::CoCreateInstance(CLSID_NullRenderer, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pNullRenderer.AsVoid());
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = m_pGraph->AddFilter(m_pNullRenderer.Get(), L"Null Renderer"))) return hr;
+    if (m_bAviIndex &&
+        SUCCEEDED(::CoCreateInstance(kClsidH264Decoder, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pDecoder.AsVoid()))) {
+        m_pGraph->AddFilter(m_pDecoder.Get(), L"HDX4 H.264 Decoder");
+    }
+    if (FAILED(hr = RenderThroughGrabber())) return hr;
+
+    ComPtr<IMediaFilter> pMediaFilter;
+    if (FAILED(m_pGraph->QueryInterface(IID_IMediaFilter, pMediaFilter.AsVoid()))) return VFW_E_NO_INTERFACE;
+    pMediaFilter->SetSyncSource(nullptr);
+    ReadConnectedFormat();
+
+    ComPtr<IMediaSeeking> pSeeking;
+    if (FAILED(m_pGraph->QueryInterface(IID_IMediaSeeking, pSeeking.AsVoid()))) return VFW_E_NO_INTERFACE;
+    LONGLONG llDuration = 0;
+    if (FAILED(hr = pSeeking->GetDuration(&llDuration))) return hr;
+    return pGrabber->SetCallback(new SampleGrabberCallback(this), 0);
+}
+
+HRESULT CQVFrameExtract::RenderThroughGrabber() {
+    const GUID* pType = m_bAviIndex ? nullptr : &MEDIATYPE_Video;
+    HRESULT hr = m_pBuilder->RenderStream(nullptr, pType, m_pSource.Get(), m_pGrabberFilter.Get(),
+                                          m_pNullRenderer.Get());
+    // A File Source followed by a parser has only a stream pin: no pin of the video type is
+    // found (E_INVALIDARG, nothing connected) and the untyped search finds the video stream.
+    if (hr == E_INVALIDARG && pType) {
+        hr = m_pBuilder->RenderStream(nullptr, nullptr, m_pSource.Get(), m_pGrabberFilter.Get(),
+                                      m_pNullRenderer.Get());
+    }
+    return hr;
+}
+
+void CQVFrameExtract::ReadConnectedFormat() {
+    ComPtr<IEnumPins> pEnum;
+    ComPtr<IPin> pPin;
+    if (FAILED(m_pGrabberFilter->EnumPins(&pEnum)) || pEnum->Next(1, &pPin, nullptr) != S_OK) return;
+    AM_MEDIA_TYPE mt = {};
+    if (FAILED(pPin->ConnectionMediaType(&mt))) return;
+    if (mt.formattype == FORMAT_VideoInfo && mt.cbFormat >= sizeof(VIDEOINFOHEADER) && mt.pbFormat) {
+        const VIDEOINFOHEADER* pVih = reinterpret_cast<const VIDEOINFOHEADER*>(mt.pbFormat);
+        m_nWidth = pVih->bmiHeader.biWidth;
+        m_nHeight = pVih->bmiHeader.biHeight;
+        m_llAvgTimePerFrame = pVih->AvgTimePerFrame;
+    }
+    FreeMediaType(mt);
+}
+
+HRESULT CQVFrameExtract::GetVideoSize(int* pnWidth, int* pnHeight) {
+    if (!m_bOpened || !pnWidth || !pnHeight) return VFW_E_NOT_CONNECTED;
+    *pnWidth = m_nWidth;
+    *pnHeight = m_nHeight;
+    return S_OK;
+}
+
+LONGLONG CQVFrameExtract::FrameDuration() const {
+    if (m_llAvgTimePerFrame > 0) return m_llAvgTimePerFrame;
+    return LONGLONG(m_nMicroSecPerFrame) * 10;
+}
+
+bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime,
+                                       LONGLONG* pllFrame) const {
+    if (bFrameFormat) {
+        LONGLONG llFrame = kUnwritten;
+        if (pSeeking->ConvertTimeFormat(&llFrame, &TIME_FORMAT_FRAME, llTime, &TIME_FORMAT_MEDIA_TIME) == S_OK &&
+            llFrame != kUnwritten) {
+            *pllFrame = llFrame;
+            return true;
+        }
+    }
+    const LONGLONG llDuration = FrameDuration();
+    if (llDuration <= 0 || llTime < 0) return false;
+    // A position a hair before a frame's start (rounded frame lengths) still names that frame.
+    *pllFrame = (llTime + llDuration / 100) / llDuration;
+    return true;
+}
+
+bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame,
+                                       LONGLONG* pllTime) const {
+    if (bFrameFormat) {
+        LONGLONG llTime = kUnwritten;
+        if (pSeeking->ConvertTimeFormat(&llTime, &TIME_FORMAT_MEDIA_TIME, llFrame, &TIME_FORMAT_FRAME) == S_OK &&
+            llTime != kUnwritten) {
+            *pllTime = llTime;
+            return true;
+        }
+    }
+    const LONGLONG llDuration = FrameDuration();
+    if (llDuration <= 0) return false;
+    // The middle of the frame: a seek there lands on this frame even when the frame length
+    // is rounded.
+    *pllTime = llFrame * llDuration + llDuration / 2;
+    return true;
+}
+
+LONGLONG CQVFrameExtract::FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart) {
+    m_nOffset = 0;
+    if (!m_bAviIndex) return llStart;
+    const bool bFrameFormat = pSeeking->SetTimeFormat(&TIME_FORMAT_FRAME) == S_OK;
+    LONGLONG llFrame = 0;
+    DWORD nKey = 0;
+    LONGLONG llKeyTime = 0;
+    if (!MediaTimeToFrame(pSeeking, bFrameFormat, llStart, &llFrame) || !FindKeyFrame(DWORD(llFrame), &nKey) ||
+        !FrameToMediaTime(pSeeking, bFrameFormat, nKey, &llKeyTime)) {
+        return llStart;
+    }
+    m_nOffset = DWORD(llFrame) - nKey;
+    return llKeyTime;
+}
+
+HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLBACK pfnCallback, void* pUser) {
+    if (m_bRunning) return VFW_E_WRONG_STATE;
+    m_pfnCallback = pfnCallback;
+    m_pUser = pUser;
+    ComPtr<IMediaSeeking> pSeeking;
+    ComPtr<IMediaControl> pControl;
+    if (!m_pGraph || FAILED(m_pGraph->QueryInterface(IID_IMediaSeeking, pSeeking.AsVoid())) ||
+        FAILED(m_pGraph->QueryInterface(IID_IMediaControl, pControl.AsVoid()))) {
+        return VFW_E_NO_INTERFACE;
+    }
+    LONGLONG llPosition = FindSeekPosition(pSeeking.Get(), llStart);
+    pSeeking->SetTimeFormat(&TIME_FORMAT_MEDIA_TIME);
+    if (pSeeking->SetPositions(&llPosition, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning) !=
+        S_OK) {
+        return E_NOTIMPL;
+    }
+    m_nFramesLeft = nCount;
+
+    ComPtr<IMediaEvent> pEvent;
+    if (FAILED(m_pGraph->QueryInterface(IID_IMediaEvent, pEvent.AsVoid()))) return VFW_E_NO_INTERFACE;
+    if (!m_hDoneEvent.IsValid()) m_hDoneEvent.Reset(::CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    if (!m_hDoneEvent.IsValid()) return HRESULT_FROM_WIN32(::GetLastError());
+    m_bRunning = true;
+    const HRESULT hr = pControl->Run();
+    if (FAILED(hr)) {
+        pControl->Stop();
+        m_bRunning = false;
+        return hr;
+    }
+    return WaitForEnd(pControl.Get(), pEvent.Get());
+}
+
+HRESULT CQVFrameExtract::WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent) {
+    OAEVENT hGraphEvent = 0;
+    pEvent->GetEventHandle(&hGraphEvent);
+    const HANDLE handles[2] = {m_hDoneEvent.Get(), reinterpret_cast<HANDLE>(hGraphEvent)};
+    for (;;) {
+        const DWORD nWait = ::WaitForMultipleObjects(hGraphEvent ? 2 : 1, handles, FALSE, INFINITE);
+        if (nWait == WAIT_OBJECT_0) {
+            const HRESULT hr = pControl->Stop();
+            m_bRunning = false;
+            return hr;
+        }
+        if (nWait != WAIT_OBJECT_0 + 1) {
+            pControl->Stop();
+            m_bRunning = false;
+            return HRESULT_FROM_WIN32(::GetLastError());
+        }
+        HRESULT hrEnd = S_FALSE;
+        long nCode = 0;
+        LONG_PTR lParam1 = 0, lParam2 = 0;
+        while (SUCCEEDED(pEvent->GetEvent(&nCode, &lParam1, &lParam2, 0))) {
+            pEvent->FreeEventParams(nCode, lParam1, lParam2);
+            if (nCode == EC_COMPLETE || nCode == EC_USERABORT) hrEnd = S_OK;
+            if (nCode == EC_ERRORABORT) hrEnd = E_FAIL;
+        }
+        if (hrEnd != S_FALSE) {
+            pControl->Stop();
+            m_bRunning = false;
+            return hrEnd;
+        }
+    }
+}
+
+HRESULT CQVFrameExtract::AbortCapture() {
+    TraceLine(L"CQVFrameExtract::AbortCapture");
+    m_bRunning = false;
+    TraceLine(L"CQVFrameExtract::AbortCapture-End");
+    return S_OK;
+}
+
+HRESULT CQVFrameExtract::SampleCBEvent(double, IMediaSample* pSample) {
+    TraceLine(L"CQVFrameExtract::SampleCBEvent");
+    if (!m_bRunning) {
+        TraceLine(L"CQVFrameExtract::SampleCBEvent - m_bRunning - SetEvent");
+        ::SetEvent(m_hDoneEvent.Get());
+        return S_OK;
+    }
+    if (m_nOffset > 0) {
+        TraceLine(L"CQVFrameExtract::SampleCBEvent - Offset");
+        --m_nOffset;
+        return S_OK;
+    }
+    if (m_nFramesLeft == 0) return S_OK;
+    BYTE* pBits = nullptr;
+    if (m_pfnCallback) {
+        TraceLine(L"CQVFrameExtract::SampleCBEvent - m_pfnCallback");
+        if (SUCCEEDED(pSample->GetPointer(&pBits))) m_pfnCallback(pBits, pSample->GetActualDataLength(), m_pUser);
+    }
+    if (--m_nFramesLeft == 0 || !m_bRunning) {
+        TraceLine(L"CQVFrameExtract::SampleCBEvent - SetEvent");
+        ::SetEvent(m_hDoneEvent.Get());
+    }
+    TraceLine(L"CQVFrameExtract::SampleCBEvent - End");
+    return S_OK;
+}

@@ -1,0 +1,80 @@
+// Takes a run of consecutive decoded frames out of a video file through a DirectShow graph
+// (source, decoders, a Sample Grabber accepting only RGB24 video, a Null Renderer), starting at
+// a media time, and hands each frame to a callback on the graph's streaming thread.
+#pragma once
+#include <windows.h>
+#include <dshow.h>
+#include <qedit.h>
+
+#include <atomic>
+#include <vector>
+
+#include "ComApartment.h"
+#include "ComPtr.h"
+#include "ScopedHandle.h"
+
+// Pixel bytes of one frame (valid only during the call), their count, and the owner's value.
+typedef void (*FRAME_CALLBACK)(BYTE* pBits, long nBytes, void* pUser);
+
+class CQVFrameExtract {
+public:
+    CQVFrameExtract();
+    ~CQVFrameExtract();
+    CQVFrameExtract(const CQVFrameExtract&) = delete;
+    CQVFrameExtract& operator=(const CQVFrameExtract&) = delete;
+
+    HRESULT OpenFile(LPCWSTR pszPath);
+    HRESULT GetVideoSize(int* pnWidth, int* pnHeight);
+    // Returns when the run is over: nCount frames delivered, the stream ended, an error or an abort.
+    HRESULT ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLBACK pfnCallback, void* pUser);
+    // Any thread, any time: the run stops at the next sample.
+    HRESULT AbortCapture();
+    HRESULT SampleCBEvent(double SampleTime, IMediaSample* pSample);
+
+    BOOL ReadAviIndex(LPCWSTR pszPath);
+    BOOL FindKeyFrame(DWORD nFrame, DWORD* pnKey) const;
+    // Releases the graph; the owner calls it on the thread that built the graph, before that
+    // thread leaves COM.
+    void Reset();
+
+    // Where the trace lines go; OutputDebugStringW unless a test listens.
+    typedef void(WINAPI* TraceSink)(LPCWSTR pszLine);
+    static void SetTraceSink(TraceSink pfnSink);
+
+private:
+    static void TraceLine(LPCWSTR pszFormat, ...);
+    HRESULT BuildGraph(LPCWSTR pszPath);
+    HRESULT RenderThroughGrabber();
+    void ReadConnectedFormat();
+    LONGLONG FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart);
+    bool MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime, LONGLONG* pllFrame) const;
+    bool FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame, LONGLONG* pllTime) const;
+    LONGLONG FrameDuration() const;
+    HRESULT WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent);
+
+    // First in, last out: COM stays initialised until every interface below is released.
+    ComApartment m_com;
+    BOOL m_bOpened = FALSE;
+    // Written by the running thread and by AbortCapture, read on the streaming thread.
+    std::atomic<bool> m_bRunning{false};
+    BOOL m_bAviIndex = FALSE;
+    int m_nHeight = 0;
+    int m_nWidth = 0;
+    DWORD m_nOffset = 0;
+    int m_nFramesLeft = 0;
+    ScopedHandle m_hDoneEvent;
+    FRAME_CALLBACK m_pfnCallback = nullptr;
+    void* m_pUser = nullptr;
+    std::vector<DWORD> m_keyFrames;
+    ComPtr<IGraphBuilder> m_pGraph;
+    ComPtr<ICaptureGraphBuilder2> m_pBuilder;
+    ComPtr<IBaseFilter> m_pSource;
+    ComPtr<IBaseFilter> m_pGrabberFilter;
+    ComPtr<IBaseFilter> m_pNullRenderer;
+    ComPtr<IBaseFilter> m_pDecoder;
+    DWORD m_nTotalFrames = 0;
+    // Frame length for frame numbers where the graph cannot convert times itself: the connected
+    // format's AvgTimePerFrame, else the AVI main header's microseconds per frame.
+    LONGLONG m_llAvgTimePerFrame = 0;
+    DWORD m_nMicroSecPerFrame = 0;
+};

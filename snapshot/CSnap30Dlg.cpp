@@ -1,0 +1,142 @@
+#include "CSnap30Dlg.h"
+
+#include <shlwapi.h>
+
+#include "CSnapFrameFiles.h"
+#include "ComApartment.h"
+#include "GdiplusSession.h"
+#include "ResourceIds.h"
+
+namespace {
+
+constexpr int kFramesPerRun = 30;
+constexpr int kProgressPerFrame = 6;
+constexpr int kProgressMax = kFramesPerRun * kProgressPerFrame;
+constexpr UINT_PTR kStartTimer = 1;
+constexpr UINT kStartDelayMs = 100;
+constexpr DWORD kCloseDelayMs = 500;
+
+}  // namespace
+
+const fw::MessageRow<CSnap30Dlg> CSnap30Dlg::kMessages[] = {
+    fw::OnMessage(WM_TIMER, &CSnap30Dlg::OnTimer),
+    fw::OnMessage(WM_DESTROY, &CSnap30Dlg::OnDestroy),
+};
+
+BOOL CSnap30Dlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+CSnap30Dlg::CSnap30Dlg() : CDialog(IDD_SNAP30, nullptr) {}
+
+CSnap30Dlg::~CSnap30Dlg() {
+    if (m_pThread) ::WaitForSingleObject(m_pThread->m_hThread, INFINITE);
+}
+
+void CSnap30Dlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SNAP_PROGRESS, m_progress);
+    DDX_Control(pDX, IDOK, m_btnAbort);
+}
+
+BOOL CSnap30Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CString strTitle;
+    strTitle.LoadString(IDS_SNAP_TITLE);
+    SetWindowText(strTitle);
+    m_strStatusFormat.LoadString(IDS_SNAP_STATUS);
+    CString strAbort;
+    strAbort.LoadString(IDS_CANCEL);
+    m_btnAbort.SetWindowText(strAbort);
+    SetTimer(kStartTimer, kStartDelayMs);
+    return TRUE;
+}
+
+// The button, Enter, Escape and the dialog's own close handling only ask the run to stop; the
+// dialog closes when the worker reports the end.
+void CSnap30Dlg::OnOK() { m_extract.AbortCapture(); }
+
+void CSnap30Dlg::OnCancel() { m_extract.AbortCapture(); }
+
+LRESULT CSnap30Dlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOMMAND && wParam == SC_CLOSE) {
+        m_extract.AbortCapture();
+        return 0;
+    }
+    if (message == WM_SNAP_FINISHED) {
+        ::Sleep(kCloseDelayMs);
+        CDialog::OnCancel();
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CSnap30Dlg::OnTimer(WPARAM wParam, LPARAM) {
+    if (wParam == kStartTimer && !m_pThread) {
+        KillTimer(kStartTimer);
+        CWinThread* pThread = AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0,
+                                             CREATE_SUSPENDED);
+        if (pThread) {
+            pThread->m_bAutoDelete = FALSE;
+            m_pThread.reset(pThread);
+            pThread->ResumeThread();
+        } else {
+            // Without a worker nobody would ever report the end.
+            PostMessage(WM_SNAP_FINISHED);
+        }
+    }
+    return Default();
+}
+
+LRESULT CSnap30Dlg::OnDestroy(WPARAM, LPARAM) { return Default(); }
+
+UINT CSnap30Dlg::ExtractThreadProc(LPVOID pParam) {
+    return static_cast<UINT>(static_cast<CSnap30Dlg*>(pParam)->RunExtraction());
+}
+
+HRESULT CSnap30Dlg::RunExtraction() {
+    HRESULT hr;
+    {
+        // DirectShow needs COM on the thread that builds and runs the graph; GDI+ must run
+        // while frames are written, whether or not the host started it.
+        ComApartment com(COINIT_MULTITHREADED);
+        GdiplusSession gdiplus;
+        hr = ExtractAndWrite();
+        // The graph goes with the apartment it was made in.
+        m_extract.Reset();
+    }
+    PostMessage(WM_SNAP_FINISHED);
+    return hr;
+}
+
+HRESULT CSnap30Dlg::ExtractAndWrite() {
+    HRESULT hr = m_extract.OpenFile(m_strSource);
+    if (FAILED(hr)) return hr;
+    if (FAILED(hr = m_extract.GetVideoSize(&m_nWidth, &m_nHeight))) return hr;
+    m_progress.SetRange(0, kProgressMax);
+    m_progress.SetPos(0);
+    m_nFrameCount = 0;
+    ShowNextFile(0);
+    hr = m_extract.ExtractFrames(m_llStart, kFramesPerRun, &CSnap30Dlg::OnFrame, this);
+    m_progress.SetPos(kProgressMax);
+    return hr;
+}
+
+void CSnap30Dlg::OnFrame(BYTE* pBits, long nBytes, void* pUser) {
+    CSnap30Dlg* pDlg = static_cast<CSnap30Dlg*>(pUser);
+    if (!pDlg) return;
+    CString strPath;
+    // A numbered name that does not fit counts as a failed write.
+    if (CSnapFrameFiles::FilePath(pDlg->m_strTarget, pDlg->m_nFrameCount, strPath)) {
+        CSnapFrameFiles::WriteFrame(strPath, pDlg->m_nWidth, pDlg->m_nHeight, pBits, nBytes);
+    }
+    ++pDlg->m_nFrameCount;
+    pDlg->m_progress.SetPos(pDlg->m_nFrameCount * kProgressPerFrame);
+    if (pDlg->m_nFrameCount < kFramesPerRun) pDlg->ShowNextFile(pDlg->m_nFrameCount);
+}
+
+void CSnap30Dlg::ShowNextFile(int nFrame) {
+    CString strStatus;
+    strStatus.Format(m_strStatusFormat, CSnapFrameFiles::FileName(m_strTarget, nFrame).GetString());
+    SetDlgItemText(IDC_SNAP_STATUS, strStatus);
+}

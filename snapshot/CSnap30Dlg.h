@@ -1,0 +1,58 @@
+// The modal dialog that stores 30 consecutive frames of a video as JPEG files from a start
+// position, with a progress bar and a line naming the file written next. A worker thread drives
+// the extractor; frames are written on the graph's streaming thread.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "CButton.h"
+#include "CDialog.h"
+#include "CProgressCtrl.h"
+#include "CString.h"
+#include "CWinThread.h"
+#include "MessageTable.h"
+#include "snapshot/CQVFrameExtract.h"
+
+// Posted by the worker when the run is over; wParam and lParam 0.
+#define WM_SNAP_FINISHED (WM_USER + 200)
+
+class CSnap30Dlg : public CDialog {
+public:
+    CSnap30Dlg();
+    ~CSnap30Dlg() override;
+
+    CString m_strSource;   // the video
+    CString m_strTarget;   // full path of the first JPEG file
+    LONGLONG m_llStart = 0;  // media time, 100 ns units
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    static const fw::MessageRow<CSnap30Dlg> kMessages[];
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+
+    static UINT ExtractThreadProc(LPVOID pParam);
+    HRESULT RunExtraction();
+    HRESULT ExtractAndWrite();
+    static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
+    void ShowNextFile(int nFrame);
+
+    CString m_strStatusFormat;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nFrameCount = 0;
+    CProgressCtrl m_progress;
+    CButton m_btnAbort;
+    // Kept (not self-deleting) so that the object outlives no running worker.
+    std::unique_ptr<CWinThread> m_pThread;
+    // Last member: destroyed first, after the worker has ended.
+    CQVFrameExtract m_extract;
+};

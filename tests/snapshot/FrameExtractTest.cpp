@@ -1,0 +1,189 @@
+// The frame extractor through the platform's real DirectShow on fixture AVIs: which frames are
+// delivered, how many, and how a run ends.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "AviFixture.h"
+#include "SnapTestFiles.h"
+#include "snapshot/CQVFrameExtract.h"
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr LONGLONG kFrameTime = 400000;  // 25 frames per second, in 100 ns
+
+std::mutex g_traceMutex;
+std::vector<std::wstring> g_trace;
+
+void WINAPI RecordTrace(LPCWSTR pszLine) {
+    std::lock_guard<std::mutex> lock(g_traceMutex);
+    g_trace.push_back(pszLine);
+}
+
+// What the callback saw: the frame numbers painted into the delivered pixels.
+struct Delivery {
+    CQVFrameExtract* pExtract = nullptr;
+    std::vector<int> frames;
+    std::vector<long> byteCounts;
+    int nAbortAt = 0;  // calls AbortCapture from inside this delivery (1-based); 0: never
+
+    static void Callback(BYTE* pBits, long nBytes, void* pUser) {
+        Delivery* self = static_cast<Delivery*>(pUser);
+        self->byteCounts.push_back(nBytes);
+        // The grabber's RGB24 rows are bottom-up: turn them for the decoder.
+        const int stride = AviFixture::RowStride(kWidth);
+        std::vector<uint8_t> topDown(size_t(stride) * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            memcpy(&topDown[size_t(y) * stride], pBits + size_t(kHeight - 1 - y) * stride, stride);
+        }
+        self->frames.push_back(AviFixture::DecodeFrameNumber(topDown.data(), stride, kWidth, kHeight));
+        if (int(self->frames.size()) == self->nAbortAt) self->pExtract->AbortCapture();
+    }
+};
+
+std::vector<int> Frames(int first, int count) {
+    std::vector<int> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(first + i);
+    return frames;
+}
+
+AviFixture Video(uint32_t frames, uint32_t keyInterval) {
+    AviFixture f;
+    f.width = kWidth;
+    f.height = kHeight;
+    f.frames = frames;
+    f.keyInterval = keyInterval;
+    return f;
+}
+
+class FrameExtractTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_trace.clear();
+        CQVFrameExtract::SetTraceSink(&RecordTrace);
+    }
+    void TearDown() override { CQVFrameExtract::SetTraceSink(&::OutputDebugStringW); }
+
+    // Opens a fresh extractor on the file and runs it; the result of the run.
+    HRESULT Extract(const std::wstring& path, LONGLONG llStart, int nCount, Delivery& delivery, int nAbortBefore = 0) {
+        CQVFrameExtract extract;
+        delivery.pExtract = &extract;
+        HRESULT hr = extract.OpenFile(path.c_str());
+        if (FAILED(hr)) return hr;
+        int w = 0, h = 0;
+        EXPECT_EQ(S_OK, extract.GetVideoSize(&w, &h));
+        EXPECT_EQ(kWidth, w);
+        EXPECT_EQ(kHeight, h);
+        if (nAbortBefore) extract.AbortCapture();
+        g_trace.clear();
+        return extract.ExtractFrames(llStart, nCount, &Delivery::Callback, &delivery);
+    }
+
+    SnapTestFiles m_files;
+};
+
+}  // namespace
+
+TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
+    const std::wstring keys120 = m_files.Write(L"keys120.avi", Video(400, 120).Bytes());
+    AviFixture ntscFixture = Video(300, 120);
+    ntscFixture.scale = 1001;
+    ntscFixture.rate = 30000;
+    const std::wstring ntsc = m_files.Write(L"ntsc.avi", ntscFixture.Bytes());
+    // Frame n of a 30000/1001 file starts at n * 333666.67 (100 ns units).
+    auto ntscStart = [](LONGLONG n) { return n * 10000000 * 1001 / 30000; };
+    AviFixture noIndexFixture = Video(100, 1);
+    noIndexFixture.index = false;
+    const std::wstring noIndex = m_files.Write(L"noindex.avi", noIndexFixture.Bytes());
+    struct Case {
+        const char* name;
+        const std::wstring* file;
+        LONGLONG start;
+        int firstFrame;
+    } cases[] = {
+        {"start of the file", &keys120, 0, 0},
+        {"ten frames after key frame 240", &keys120, 250 * kFrameTime, 250},
+        {"on key frame 240", &keys120, 240 * kFrameTime, 240},
+        {"one before key frame 240", &keys120, 239 * kFrameTime, 239},
+        {"after the last key frame", &keys120, 365 * kFrameTime, 365},
+        {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250},
+        {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250},
+        {"file without index", &noIndex, 20 * kFrameTime, 20},
+        {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250},
+        {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239},
+        {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Delivery delivery;
+        EXPECT_EQ(S_OK, Extract(*c.file, c.start, 30, delivery));
+        EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
+        EXPECT_EQ(std::vector<long>(30, AviFixture::RowStride(kWidth) * kHeight), delivery.byteCounts);
+    }
+}
+
+TEST_F(FrameExtractTest, DeliversExactlyTheCountWhileMoreSamplesArrive) {
+    const std::wstring path = m_files.Write(L"long.avi", Video(200, 1).Bytes());
+    Delivery delivery;
+    EXPECT_EQ(S_OK, Extract(path, 10 * kFrameTime, 30, delivery));
+    EXPECT_EQ(Frames(10, 30), delivery.frames);
+    const long nCallbacks = std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - m_pfnCallback");
+    EXPECT_EQ(30, nCallbacks);
+}
+
+TEST_F(FrameExtractTest, StreamEndingEarlyGivesTheFramesItHas) {
+    const std::wstring path = m_files.Write(L"short.avi", Video(12, 1).Bytes());
+    Delivery delivery;
+    EXPECT_EQ(S_OK, Extract(path, 0, 30, delivery));
+    EXPECT_EQ(Frames(0, 12), delivery.frames);
+}
+
+TEST_F(FrameExtractTest, AbortDuringACallbackCompletesThatFrameOnly) {
+    const std::wstring path = m_files.Write(L"abort.avi", Video(100, 1).Bytes());
+    Delivery delivery;
+    delivery.nAbortAt = 5;
+    EXPECT_EQ(S_OK, Extract(path, 0, 30, delivery));
+    EXPECT_EQ(Frames(0, 5), delivery.frames);
+    // The fifth sample: delivered, aborted inside the callback, the end signalled at its end.
+    const std::vector<std::wstring> fifth = {
+        L"CQVFrameExtract::SampleCBEvent",
+        L"CQVFrameExtract::SampleCBEvent - m_pfnCallback",
+        L"CQVFrameExtract::AbortCapture",
+        L"CQVFrameExtract::AbortCapture-End",
+        L"CQVFrameExtract::SampleCBEvent - SetEvent",
+        L"CQVFrameExtract::SampleCBEvent - End",
+    };
+    ASSERT_GE(g_trace.size(), 4 * 3 + fifth.size());
+    EXPECT_EQ(fifth, std::vector<std::wstring>(g_trace.begin() + 12, g_trace.begin() + 12 + fifth.size()));
+    // Whatever arrives later is turned away.
+    for (size_t i = 12 + fifth.size(); i < g_trace.size(); i += 2) {
+        EXPECT_EQ(L"CQVFrameExtract::SampleCBEvent", g_trace[i]);
+        ASSERT_LT(i + 1, g_trace.size());
+        EXPECT_EQ(L"CQVFrameExtract::SampleCBEvent - m_bRunning - SetEvent", g_trace[i + 1]);
+    }
+}
+
+TEST_F(FrameExtractTest, AbortBeforeTheRunHasNoEffect) {
+    const std::wstring path = m_files.Write(L"early.avi", Video(60, 1).Bytes());
+    Delivery delivery;
+    EXPECT_EQ(S_OK, Extract(path, 0, 30, delivery, /*nAbortBefore=*/1));
+    EXPECT_EQ(Frames(0, 30), delivery.frames);
+}
+
+TEST_F(FrameExtractTest, FailuresBeforeARun) {
+    CQVFrameExtract extract;
+    int w = -1, h = -1;
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
+    EXPECT_EQ(VFW_E_NO_INTERFACE, extract.ExtractFrames(0, 30, &Delivery::Callback, nullptr));
+    EXPECT_TRUE(FAILED(extract.OpenFile(m_files.Path(L"absent.avi").c_str())));
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
+    EXPECT_TRUE(FAILED(extract.OpenFile(m_files.Write(L"junk.avi", std::vector<uint8_t>(5000, 0x41)).c_str())));
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
+    EXPECT_EQ(-1, w);
+
+    ASSERT_EQ(S_OK, extract.OpenFile(m_files.Write(L"ok.avi", Video(10, 1).Bytes()).c_str()));
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(nullptr, &h));
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, nullptr));
+}

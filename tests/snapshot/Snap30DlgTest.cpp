@@ -1,0 +1,285 @@
+// The frame-extraction dialog end to end: modal, driven from a second thread, on fixture AVIs
+// through the platform's DirectShow and GDI+, with the resource library's template 107.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "AviFixture.h"
+#include "CModuleState.h"
+#include "ResourceIds.h"
+#include "ScopedHandle.h"
+#include "ScopedLibrary.h"
+#include "SnapTestFiles.h"
+#include "snapshot/CSnap30Dlg.h"
+
+namespace {
+
+constexpr LONGLONG kFrameTime = 400000;  // 25 frames per second
+
+std::wstring LoadResourceString(UINT nID) {
+    CString s;
+    s.LoadString(nID);
+    return s.GetString();
+}
+
+// The dialog with its controls watched: every range, position and status text they are given,
+// in order, and the captions it shows once the run is over.
+class RecordingSnapDlg : public CSnap30Dlg {
+public:
+    std::vector<std::wstring> log;
+    std::wstring title;
+    std::wstring button;
+    std::atomic<HWND> hDialog{nullptr};
+
+protected:
+    BOOL OnInitDialog() override {
+        const BOOL bResult = CSnap30Dlg::OnInitDialog();
+        ::SetWindowSubclass(::GetDlgItem(m_hWnd, IDC_SNAP_PROGRESS), &Record, 1, reinterpret_cast<DWORD_PTR>(this));
+        ::SetWindowSubclass(::GetDlgItem(m_hWnd, IDC_SNAP_STATUS), &Record, 2, reinterpret_cast<DWORD_PTR>(this));
+        hDialog = m_hWnd;
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SNAP_FINISHED) {
+            title = GetWindowText().GetString();
+            button = GetDlgItem(IDOK)->GetWindowText().GetString();
+        }
+        return CSnap30Dlg::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static LRESULT CALLBACK Record(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR pSelf) {
+        std::vector<std::wstring>& log = reinterpret_cast<RecordingSnapDlg*>(pSelf)->log;
+        if (message == PBM_SETRANGE) {
+            log.push_back(L"range " + std::to_wstring(LOWORD(lParam)) + L"-" + std::to_wstring(HIWORD(lParam)));
+        }
+        if (message == PBM_SETPOS) log.push_back(L"pos " + std::to_wstring(wParam));
+        if (message == WM_SETTEXT) log.push_back(L"status " + std::wstring(reinterpret_cast<LPCWSTR>(lParam)));
+        return ::DefSubclassProc(hWnd, message, wParam, lParam);
+    }
+};
+
+std::wstring Status(const std::wstring& name) {
+    CString s;
+    s.Format(LoadResourceString(IDS_SNAP_STATUS).c_str(), name.c_str());
+    return L"status " + std::wstring(s.GetString());
+}
+
+// The names of a run's files: the chosen name, then the base name numbered from 2.
+std::vector<std::wstring> RunNames(const std::wstring& first, const std::wstring& base, int count) {
+    std::vector<std::wstring> names{first};
+    for (int n = 2; n <= count; ++n) {
+        CString name;
+        name.Format(L"%s[%03d].jpg", base.c_str(), n);
+        names.push_back(name.GetString());
+    }
+    return names;
+}
+
+// What the bar and the status line show in a run that hands over `frames` frames.
+std::vector<std::wstring> RunLog(const std::vector<std::wstring>& names, int frames) {
+    std::vector<std::wstring> log{L"range 0-180", L"pos 0", Status(names[0])};
+    for (int n = 1; n <= frames; ++n) {
+        log.push_back(L"pos " + std::to_wstring(6 * n));
+        if (n < 30) log.push_back(Status(names[size_t(n)]));
+    }
+    log.push_back(L"pos 180");
+    return log;
+}
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+class Snap30DlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_crl.Reset(::LoadLibraryW(L"QVPreview.crl"));
+        if (!m_crl.Get()) GTEST_SKIP() << "resource library QVPreview.crl not built";
+        AfxSetResourceHandle(m_crl.Get());
+        m_source = Video(64, 48, 100, 10);
+    }
+
+    std::wstring Video(int width, int height, uint32_t frames, uint32_t keyInterval) {
+        AviFixture f;
+        f.width = width;
+        f.height = height;
+        f.frames = frames;
+        f.keyInterval = keyInterval;
+        return m_sources.Write(L"clip" + std::to_wstring(++m_nVideos) + L".avi", f.Bytes());
+    }
+
+    // Runs the dialog modally; `drive`, if given, runs on a second thread with the dialog's window.
+    INT_PTR RunDialog(RecordingSnapDlg& dlg, const std::wstring& source, const std::wstring& target,
+                      LONGLONG llStart, std::function<void(HWND)> drive = nullptr) {
+        dlg.m_strSource = source.c_str();
+        dlg.m_strTarget = target.c_str();
+        dlg.m_llStart = llStart;
+        std::thread driver;
+        if (drive) {
+            driver = std::thread([&dlg, drive] {
+                while (!dlg.hDialog) ::Sleep(1);
+                drive(dlg.hDialog);
+            });
+        }
+        const INT_PTR nResult = dlg.DoModal();
+        if (driver.joinable()) driver.join();
+        return nResult;
+    }
+
+    // Each file of the run decodes to the source frame it came from.
+    void ExpectFrames(const std::vector<std::wstring>& names, int firstFrame, int width, int height) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            DecodedImage image;
+            ASSERT_TRUE(image.Load(m_targets.Path(names[i])));
+            EXPECT_EQ(width, image.width);
+            EXPECT_EQ(height, image.height);
+            EXPECT_EQ(firstFrame + int(i), image.FrameNumber());
+            EXPECT_LT(image.MeanDifference(AviFixture::FramePixels(width, height, uint32_t(firstFrame + i))), 8.0);
+        }
+    }
+
+    ScopedLibrary m_crl;
+    SnapTestFiles m_sources;
+    SnapTestFiles m_targets;
+    std::wstring m_source;
+    int m_nVideos = 0;
+};
+
+}  // namespace
+
+TEST_F(Snap30DlgTest, FullRunWritesThirtyNumberedPicturesOfTheSourceFrames) {
+    RecordingSnapDlg dlg;
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 25 * kFrameTime));
+    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+    EXPECT_EQ(Sorted(names), Sorted(m_targets.FileNames()));
+    ExpectFrames(names, 25, 64, 48);
+    EXPECT_EQ(RunLog(names, 30), dlg.log);
+    EXPECT_EQ(LoadResourceString(IDS_SNAP_TITLE), dlg.title);
+    EXPECT_EQ(LoadResourceString(IDS_CANCEL), dlg.button);
+}
+
+TEST_F(Snap30DlgTest, ChosenNameKeepsItsFormForTheFirstFile) {
+    struct Case {
+        const wchar_t* target;
+        const wchar_t* base;
+    } cases[] = {{L"shot", L"shot"}, {L"shot.png", L"shot"}, {L"a.b.jpg", L"a.b"}, {L"UPPER.JPG", L"UPPER"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target);
+        SnapTestFiles targets;
+        RecordingSnapDlg dlg;
+        RunDialog(dlg, m_source, targets.Path(c.target), 0);
+        EXPECT_EQ(Sorted(RunNames(c.target, c.base, 30)), Sorted(targets.FileNames()));
+        DecodedImage first;
+        ASSERT_TRUE(first.Load(targets.Path(c.target)));
+        EXPECT_EQ(0, first.FrameNumber());
+    }
+}
+
+TEST_F(Snap30DlgTest, ExistingFileIsReplacedAndAFailedWriteLeavesNoFile) {
+    m_targets.Write(L"party[005].jpg", std::vector<uint8_t>(50000, 0x20));
+    // Open without write sharing, with delete sharing: the encoder cannot write the file, the
+    // dialog can delete it, and it is gone once this handle is closed.
+    const std::wstring blocked = m_targets.Write(L"party[007].jpg", std::vector<uint8_t>(50000, 0x20));
+    ScopedHandle hold(::CreateFileW(blocked.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(hold.IsValid());
+    RecordingSnapDlg dlg;
+    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
+    hold.Reset();
+
+    std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+    EXPECT_FALSE(SnapTestFiles::Exists(blocked));
+    names.erase(names.begin() + 6);
+    EXPECT_EQ(Sorted(names), Sorted(m_targets.FileNames()));
+    DecodedImage replaced;
+    ASSERT_TRUE(replaced.Load(m_targets.Path(L"party[005].jpg")));
+    EXPECT_EQ(4, replaced.FrameNumber());
+    // The failed frame still counts: the run goes on with the next name.
+    EXPECT_EQ(RunLog(RunNames(L"party.jpg", L"party", 30), 30), dlg.log);
+}
+
+TEST_F(Snap30DlgTest, AbortDuringTheRunKeepsTheFilesWrittenSoFar) {
+    const std::wstring source = Video(320, 240, 60, 10);
+    const std::wstring trigger = m_targets.Path(L"party[003].jpg");
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> abort;
+    } cases[] = {
+        {"button", [](HWND h) { ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK))); }},
+        {"Enter", [](HWND h) { ::PostMessageW(::GetDlgItem(h, IDOK), WM_KEYDOWN, VK_RETURN, 0); }},
+        {"Escape", [](HWND h) { ::PostMessageW(h, WM_KEYDOWN, VK_ESCAPE, 0); }},
+        {"close box", [](HWND h) { ::PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"close message", [](HWND h) { ::PostMessageW(h, WM_CLOSE, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnapTestFiles targets;
+        const std::wstring target = targets.Path(L"party.jpg");
+        const std::wstring third = targets.Path(L"party[003].jpg");
+        RecordingSnapDlg dlg;
+        EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, target, 0, [&](HWND h) {
+                      while (!SnapTestFiles::Exists(third)) ::Sleep(1);
+                      c.abort(h);
+                  }));
+        const std::vector<std::wstring> files = Sorted(targets.FileNames());
+        ASSERT_GE(files.size(), 3u);
+        ASSERT_LT(files.size(), 30u);
+        EXPECT_EQ(Sorted(RunNames(L"party.jpg", L"party", int(files.size()))), files);
+        EXPECT_EQ(L"pos 180", dlg.log.back());
+    }
+}
+
+TEST_F(Snap30DlgTest, AbortBeforeTheRunStartsHasNoEffect) {
+    RecordingSnapDlg dlg;
+    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0, [](HWND h) {
+        ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK)));
+    });
+    EXPECT_EQ(30u, m_targets.FileNames().size());
+}
+
+TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
+    RecordingSnapDlg dlg;
+    RunDialog(dlg, Video(64, 48, 12, 1), m_targets.Path(L"party.jpg"), 0);
+    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+    EXPECT_EQ(Sorted(std::vector<std::wstring>(names.begin(), names.begin() + 12)), Sorted(m_targets.FileNames()));
+    EXPECT_EQ(RunLog(names, 12), dlg.log);
+}
+
+TEST_F(Snap30DlgTest, UnreadableVideoWritesNothingAndCloses) {
+    const std::wstring notVideo = m_sources.Write(L"junk.avi", std::vector<uint8_t>(4000, 0x41));
+    for (const std::wstring& source : {m_sources.Path(L"absent.avi"), notVideo}) {
+        RecordingSnapDlg dlg;
+        EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, m_targets.Path(L"party.jpg"), 0));
+        EXPECT_TRUE(m_targets.FileNames().empty());
+        EXPECT_TRUE(dlg.log.empty());
+    }
+}
+
+TEST_F(Snap30DlgTest, NumberedNameThatDoesNotFitIsSkipped) {
+    // A numbered name is 5 characters longer than the chosen one ("x.jpg" -> "x[002].jpg").
+    struct Case {
+        size_t targetLength;
+        size_t files;
+    } cases[] = {{MAX_PATH - 6, 30}, {MAX_PATH - 5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetLength);
+        SnapTestFiles targets;
+        const size_t nameLength = c.targetLength - targets.Folder().size() - 1;
+        ASSERT_LT(nameLength, 250u);
+        const std::wstring name = std::wstring(nameLength - 4, L'n') + L".jpg";
+        RecordingSnapDlg dlg;
+        RunDialog(dlg, m_source, targets.Path(name), 0);
+        EXPECT_EQ(c.files, targets.FileNames().size());
+        EXPECT_TRUE(SnapTestFiles::Exists(targets.Path(name)));
+        EXPECT_EQ(L"pos 180", dlg.log.back());
+    }
+}

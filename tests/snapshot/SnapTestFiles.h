@@ -1,0 +1,40 @@
+// Files for the snapshot tests: a fresh temporary folder per test, fixture AVIs written into it,
+// and JPEG files decoded back into pixels.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SnapTestFiles {
+public:
+    SnapTestFiles();
+    ~SnapTestFiles();
+    SnapTestFiles(const SnapTestFiles&) = delete;
+    SnapTestFiles& operator=(const SnapTestFiles&) = delete;
+
+    const std::wstring& Folder() const { return m_folder; }
+    std::wstring Path(const std::wstring& name) const { return m_folder + L"\\" + name; }
+    // Writes the bytes to the named file in the folder and returns its path.
+    std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) const;
+    std::vector<std::wstring> FileNames() const;
+
+    static bool Exists(const std::wstring& path);
+
+private:
+    std::wstring m_folder;
+};
+
+// A picture decoded by GDI+, rows top-down, blue-green-red, stride width * 3 rounded to 4.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    std::vector<uint8_t> bgr;
+
+    bool Load(const std::wstring& path);
+    // Mean absolute difference per channel against a bottom-up RGB24 DIB of the same size.
+    double MeanDifference(const std::vector<uint8_t>& bottomUpDib) const;
+    int FrameNumber() const;
+};
