@@ -23,6 +23,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::wstring& Path() const { return m_path; }
+    // A file put here by the test, removed with the folder.
+    void Track(const std::wstring& path) { m_files.push_back(path); }
     // Copies a file in under its name; returns its new full path, empty on failure.
     std::wstring CopyIn(const std::wstring& source, const wchar_t* pszName) {
         std::wstring target = m_path + L"\\" + pszName;

@@ -1,0 +1,117 @@
+#include "VideoPlayer.h"
+
+namespace {
+
+template <class T>
+bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
+    return SUCCEEDED(pUnknown->QueryInterface(iid, target.AsVoid()));
+}
+
+// Waits this long for the first frame after a pause; a graph that takes longer shows it later.
+const DWORD kFirstFrameWaitMs = 2000;
+
+}  // namespace
+
+bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
+    Close();
+    if (!pszPath || !*pszPath) return false;
+    if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, m_graph.AsVoid())))
+        return false;
+    // The default renderer shows nothing in child mode under some platforms; this one does.
+    ComPtr<IBaseFilter> renderer;
+    if (SUCCEEDED(
+            CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, renderer.AsVoid())))
+        m_graph->AddFilter(renderer.Get(), L"Video Renderer");
+    if (FAILED(m_graph->RenderFile(pszPath, nullptr)) || !Query(m_graph.Get(), IID_IMediaControl, m_control) ||
+        !Query(m_graph.Get(), IID_IMediaSeeking, m_seeking) || !Query(m_graph.Get(), IID_IMediaEventEx, m_events)) {
+        Close();
+        return false;
+    }
+    m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(hOwner), uNotifyMsg, 0);
+    if (Query(m_graph.Get(), IID_IVideoWindow, m_window)) {
+        m_window->put_Owner(reinterpret_cast<OAHWND>(hOwner));
+        m_window->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+        // Mouse and keys over the video reach the owner as if they were its own.
+        m_window->put_MessageDrain(reinterpret_cast<OAHWND>(hOwner));
+    }
+    Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo);
+    Pause();
+    OAFilterState state;
+    m_control->GetState(kFirstFrameWaitMs, &state);
+    return true;
+}
+
+void VideoPlayer::Close() {
+    if (m_control) m_control->Stop();
+    if (m_events) m_events->SetNotifyWindow(0, 0, 0);
+    // The video window must leave its owner before the graph goes, or it outlives the graph.
+    if (m_window) {
+        m_window->put_Visible(OAFALSE);
+        m_window->put_MessageDrain(0);
+        m_window->put_Owner(0);
+    }
+    m_basicVideo.Reset();
+    m_window.Reset();
+    m_events.Reset();
+    m_seeking.Reset();
+    m_control.Reset();
+    m_graph.Reset();
+}
+
+bool VideoPlayer::Run() { return m_control && SUCCEEDED(m_control->Run()); }
+
+bool VideoPlayer::Pause() { return m_control && SUCCEEDED(m_control->Pause()); }
+
+bool VideoPlayer::Stop() {
+    if (!m_control || FAILED(m_control->Stop())) return false;
+    Seek(0);
+    return true;
+}
+
+bool VideoPlayer::IsRunning() const {
+    OAFilterState state = State_Stopped;
+    return m_control && SUCCEEDED(m_control->GetState(0, &state)) && state == State_Running;
+}
+
+LONGLONG VideoPlayer::Position() const {
+    LONGLONG llPosition = 0;
+    if (!m_seeking || FAILED(m_seeking->GetCurrentPosition(&llPosition))) return 0;
+    return llPosition;
+}
+
+void VideoPlayer::Seek(LONGLONG llTime) {
+    if (!m_seeking) return;
+    LONGLONG llDuration = Duration();
+    if (llTime < 0) llTime = 0;
+    if (llDuration > 0 && llTime > llDuration) llTime = llDuration;
+    m_seeking->SetPositions(&llTime, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+}
+
+LONGLONG VideoPlayer::Duration() const {
+    LONGLONG llDuration = 0;
+    if (!m_seeking || FAILED(m_seeking->GetDuration(&llDuration))) return 0;
+    return llDuration;
+}
+
+SIZE VideoPlayer::VideoSize() const {
+    long cx = 0, cy = 0;
+    if (!m_basicVideo || FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
+    return SIZE{cx, cy};
+}
+
+void VideoPlayer::Place(const RECT& rc) {
+    if (!m_window) return;
+    m_window->SetWindowPosition(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    m_window->put_Visible(OATRUE);
+}
+
+bool VideoPlayer::TakeCompletion() {
+    bool bComplete = false;
+    long lCode;
+    LONG_PTR lParam1, lParam2;
+    while (m_events && m_events->GetEvent(&lCode, &lParam1, &lParam2, 0) == S_OK) {
+        if (lCode == EC_COMPLETE) bComplete = true;
+        m_events->FreeEventParams(lCode, lParam1, lParam2);
+    }
+    return bComplete;
+}

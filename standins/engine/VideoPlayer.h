@@ -1,0 +1,46 @@
+// A video played by a DirectShow graph into a child window of the owner window. COM must be
+// initialised on the calling thread for as long as a video is open.
+#pragma once
+#include <windows.h>
+
+#include <dshow.h>
+
+#include "ComPtr.h"
+
+class VideoPlayer {
+public:
+    VideoPlayer() = default;
+    ~VideoPlayer() { Close(); }
+    VideoPlayer(const VideoPlayer&) = delete;
+    VideoPlayer& operator=(const VideoPlayer&) = delete;
+
+    // Builds the graph and shows the first frame; the owner gets uNotifyMsg for graph events.
+    bool Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg);
+    void Close();
+    bool IsOpen() const { return bool(m_graph); }
+
+    bool Run();
+    bool Pause();
+    // Stops and rewinds to the start.
+    bool Stop();
+    bool IsRunning() const;
+
+    // Media time in 100-nanosecond units.
+    LONGLONG Position() const;
+    void Seek(LONGLONG llTime);
+    LONGLONG Duration() const;
+    SIZE VideoSize() const;
+    // The video's rectangle in the owner's client coordinates.
+    void Place(const RECT& rc);
+
+    // Takes the queued graph events; true when the end of the stream was among them.
+    bool TakeCompletion();
+
+private:
+    ComPtr<IGraphBuilder> m_graph;
+    ComPtr<IMediaControl> m_control;
+    ComPtr<IMediaSeeking> m_seeking;
+    ComPtr<IMediaEventEx> m_events;
+    ComPtr<IVideoWindow> m_window;
+    ComPtr<IBasicVideo> m_basicVideo;
+};

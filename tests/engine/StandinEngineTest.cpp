@@ -1,0 +1,276 @@
+// The working stand-in view engine, driven through the binding as the preview window drives it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrainRecorder.h"
+#include "TempFolder.h"
+#include "TestWindow.h"
+#include "engine/QVPVViewEngWp.h"
+
+namespace {
+
+std::wstring ExeFolder() {
+    wchar_t szPath[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, szPath, MAX_PATH);
+    std::wstring path(szPath, n);
+    return path.substr(0, path.rfind(L'\\'));
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A 24-bit bottom-up BMP, left half red and right half blue.
+std::wstring WriteBmp(TempFolder& folder, const wchar_t* pszName, int cx, int cy) {
+    std::wstring path = folder.Path() + L"\\" + pszName;
+    int nStride = (cx * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + nStride * cy;
+    info.biSize = sizeof(info);
+    info.biWidth = cx;
+    info.biHeight = cy;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::vector<char> row(nStride);
+    for (int x = 0; x < cx; ++x)
+        row[x * 3 + (x < cx / 2 ? 2 : 0)] = char(0xFF);
+    std::ofstream out(path.c_str(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+    out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+    for (int y = 0; y < cy; ++y)
+        out.write(row.data(), nStride);
+    folder.Track(path);
+    return path;
+}
+
+std::wstring WriteBytes(TempFolder& folder, const wchar_t* pszName, const std::string& bytes) {
+    std::wstring path = folder.Path() + L"\\" + pszName;
+    std::ofstream(path.c_str(), std::ios::binary) << bytes;
+    folder.Track(path);
+    return path;
+}
+
+LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+class StandinEngineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_WINDOW(m_parent);
+        ASSERT_TRUE(m_engine.Load(m_parent.Get(), 0x00222222)) << "stand-in engine not staged beside the test";
+        m_hView = GetWindow(m_parent.Get(), GW_CHILD);
+        ASSERT_NE(m_hView, nullptr);
+        m_engine.SetWndPos(0, 0, 200, 150);
+        m_engine.ShowWnd(1);
+        ShowWindow(m_parent.Get(), SW_SHOWNA);
+        m_engine.PutMessageDrain(m_drain.Get());
+    }
+
+    int Load(const std::wstring& path) { return m_engine.LoadFile(CString(path.c_str())); }
+    int LoadThumbnail(const std::wstring& path) { return m_engine.LoadFileThumbnail(CString(path.c_str())); }
+    int Resolution(const std::wstring& path) { return Load(path) == -1 ? -1 : m_engine.GetResolution(); }
+    void DragSelection(POINT from, POINT to) {
+        SendMessageW(m_hView, WM_LBUTTONDOWN, MK_LBUTTON, Point(from.x, from.y));
+        SendMessageW(m_hView, WM_MOUSEMOVE, MK_LBUTTON, Point(to.x, to.y));
+        SendMessageW(m_hView, WM_LBUTTONUP, 0, Point(to.x, to.y));
+    }
+
+    TestWindow m_parent;
+    DrainRecorder m_drain;
+    QVPVViewEngWp m_engine;
+    HWND m_hView = nullptr;
+    TempFolder m_folder;
+};
+
+std::wstring TestVideo() { return ExeFolder() + L"\\clip.avi"; }
+
+#define REQUIRE_TEST_VIDEO() \
+    if (!Exists(TestVideo())) GTEST_SKIP() << "no test video (made with ffmpeg at build time)"
+
+}  // namespace
+
+TEST_F(StandinEngineTest, PhotoIsFittedZoomedAndShownAtActualSize) {
+    ASSERT_NE(Load(WriteBmp(m_folder, L"wide.bmp", 400, 300)), -1);
+    EXPECT_EQ(m_engine.GetResolution(), MAKELONG(400, 300));
+    struct Case {
+        const char* pszStep;
+        std::function<void()> step;
+        int nPercent;
+    };
+    const Case cases[] = {
+        {"fit", [&] { m_engine.FitToWnd(1); }, 50},
+        {"actual size", [&] { m_engine.FitToWnd(0); }, 100},
+        {"zoom", [&] { m_engine.Zoom(150); }, 150},
+        {"fit after a resize",
+         [&] {
+             m_engine.SetWndPos(0, 0, 100, 150);
+             m_engine.FitToWnd(1);
+         },
+         25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszStep);
+        c.step();
+        EXPECT_EQ(m_engine.GetImageSizePercent(), c.nPercent);
+    }
+    EXPECT_EQ(m_engine.Play(), 0);  // a photo does not play
+    UpdateWindow(m_hView);          // paints without harm
+}
+
+TEST_F(StandinEngineTest, BadFilesFailWithoutHarm) {
+    struct Case {
+        const char* pszName;
+        std::wstring path;
+    };
+    const Case cases[] = {
+        {"missing photo", m_folder.Path() + L"\\missing.jpg"},
+        {"missing video", m_folder.Path() + L"\\missing.avi"},
+        {"empty path", L""},
+        {"text as a photo", WriteBytes(m_folder, L"text.jpg", "not a picture at all")},
+        {"truncated bitmap", WriteBytes(m_folder, L"cut.bmp", "BM\x10\0\0\0")},
+        {"text as a video", WriteBytes(m_folder, L"text.avi", std::string(4096, 'x'))},
+        {"empty file", WriteBytes(m_folder, L"empty.png", "")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(Load(c.path), -1);
+        EXPECT_EQ(m_engine.GetResolution(), 0);
+        EXPECT_EQ(m_engine.Play(), 0);
+    }
+    EXPECT_EQ(m_engine.LoadFile(CString()), -1);
+}
+
+TEST_F(StandinEngineTest, CropSelectionIsWrittenToATemporaryJpegAndSaved) {
+    ASSERT_NE(Load(WriteBmp(m_folder, L"photo.bmp", 400, 300)), -1);
+    m_engine.FitToWnd(1);  // 50 percent: window points are half the picture's
+    m_engine.Crop(RECT{}, 0);
+    DragSelection({150, 100}, {50, 25});  // dragged up and left: normalised
+    wchar_t szCrop[MAX_PATH] = {};
+    m_engine.ApplyCrop(szCrop);
+    std::wstring crop = szCrop;
+    wchar_t szTemp[MAX_PATH];
+    GetTempPathW(MAX_PATH, szTemp);
+    EXPECT_EQ(crop.rfind(szTemp, 0), 0u) << crop.c_str();
+    EXPECT_EQ(crop.substr(crop.size() - 4), L".jpg");
+    ASSERT_TRUE(Exists(crop));
+
+    std::wstring saved = m_folder.Path() + L"\\saved.jpg";
+    m_folder.Track(saved);
+    EXPECT_EQ(Resolution(crop), MAKELONG(200, 150));
+    m_engine.SaveCropFile(saved.c_str());
+    EXPECT_EQ(Resolution(saved), MAKELONG(200, 150));
+}
+
+TEST_F(StandinEngineTest, CropWithoutSelectionKeepsTheWholePhoto) {
+    ASSERT_NE(Load(WriteBmp(m_folder, L"photo.bmp", 64, 48)), -1);
+    m_engine.Crop(RECT{}, 0);
+    wchar_t szCrop[MAX_PATH] = {};
+    m_engine.ApplyCrop(szCrop);
+    EXPECT_EQ(Resolution(szCrop), MAKELONG(64, 48));
+}
+
+TEST_F(StandinEngineTest, CancelledCropSelectsNothing) {
+    ASSERT_NE(Load(WriteBmp(m_folder, L"photo.bmp", 400, 300)), -1);
+    m_engine.Crop(RECT{}, 0);
+    m_engine.CancelCrop();
+    m_engine.FitToWnd(1);
+    DragSelection({10, 10}, {20, 20});  // no longer a selection
+    wchar_t szCrop[MAX_PATH] = {};
+    m_engine.ApplyCrop(szCrop);
+    EXPECT_EQ(Resolution(szCrop), MAKELONG(400, 300));
+}
+
+TEST_F(StandinEngineTest, InputReachesTheDrainAsEngineMessages) {
+    struct Case {
+        UINT uSent;
+        WPARAM wParam;
+        LPARAM lParam;
+        DrainRecorder::Message expected;
+    };
+    const WPARAM wWheel = MAKEWPARAM(MK_CONTROL, WORD(-WHEEL_DELTA));
+    const Case cases[] = {
+        {WM_KEYDOWN, VK_ESCAPE, 0, {WM_PV_KEYDOWN, VK_ESCAPE, 0}},
+        {WM_MOUSEMOVE, 0, Point(37, 21), {WM_PV_MOUSEMOVE, 0, Point(37, 21)}},
+        {WM_MOUSEWHEEL, wWheel, Point(5, 5), {WM_PV_MOUSEWHEEL, wWheel, 0}},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, Point(5, 5), {WM_PV_TOGGLEFULLSCREEN, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.uMsg);
+        m_drain.Clear();
+        SendMessageW(m_hView, c.uSent, c.wParam, c.lParam);
+        DrainRecorder::Pump(50);
+        // The system adds mouse moves of its own when windows appear under the pointer.
+        std::vector<DrainRecorder::Message> received;
+        for (const DrainRecorder::Message& m : m_drain.Messages())
+            if (m.uMsg != WM_PV_MOUSEMOVE || m == c.expected) received.push_back(m);
+        EXPECT_EQ(received, std::vector<DrainRecorder::Message>({c.expected}));
+    }
+}
+
+TEST_F(StandinEngineTest, FullScreenCoversThePrimaryScreenAndReturns) {
+    m_engine.SetWndPos(10, 20, 200, 150);
+    m_engine.SetFullScreen(1);
+    RECT rc;
+    GetWindowRect(m_hView, &rc);
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(rc.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_TRUE(GetWindowLongW(m_hView, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_NE(GetAncestor(m_hView, GA_PARENT), m_parent.Get());
+    m_engine.SetWndPos(30, 40, 100, 80);  // the preview resizes meanwhile: taken on return
+
+    m_engine.SetFullScreen(0);
+    EXPECT_EQ(GetAncestor(m_hView, GA_PARENT), m_parent.Get());
+    EXPECT_FALSE(GetWindowLongW(m_hView, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    GetWindowRect(m_hView, &rc);
+    MapWindowPoints(nullptr, m_parent.Get(), reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, 30);
+    EXPECT_EQ(rc.top, 40);
+    EXPECT_EQ(rc.right - rc.left, 100);
+    EXPECT_EQ(rc.bottom - rc.top, 80);
+}
+
+TEST_F(StandinEngineTest, VideoPlaysReportsItsPositionAndSeeks) {
+    REQUIRE_TEST_VIDEO();
+    ASSERT_NE(Load(TestVideo()), -1);
+    EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
+    EXPECT_EQ(m_engine.GetFrameCount(), 3);
+    m_engine.FitToWnd(0);
+    EXPECT_EQ(m_engine.GetImageSizePercent(), 100);
+
+    EXPECT_EQ(m_engine.Play(), 1);
+    EXPECT_EQ(m_engine.IsPlaying(), 1);
+    EXPECT_TRUE(DrainRecorder::PumpUntil(3000, [&] { return m_drain.Count(WM_PV_POSITION) >= 3; }));
+    EXPECT_EQ(m_engine.Pause(), 1);
+    EXPECT_EQ(m_engine.IsPlaying(), 0);
+
+    m_engine.SetLLCurrentFrame(15000000);
+    EXPECT_NEAR(double(m_engine.GetLLCurrentFrame()), 15000000.0, 1000000.0);
+    m_engine.SetCurrentFrame(5);
+    EXPECT_NEAR(double(m_engine.GetLLCurrentFrame()), 5000000.0, 1000000.0);
+    EXPECT_EQ(m_engine.Stop(), 1);
+    EXPECT_EQ(m_engine.GetLLCurrentFrame(), 0);
+}
+
+TEST_F(StandinEngineTest, EndOfVideoIsReported) {
+    REQUIRE_TEST_VIDEO();
+    ASSERT_NE(Load(TestVideo()), -1);
+    m_engine.SetLLCurrentFrame(25000000);
+    ASSERT_EQ(m_engine.Play(), 1);
+    EXPECT_TRUE(DrainRecorder::PumpUntil(5000, [&] { return m_drain.Count(WM_PV_PLAYSTOPPED) == 1; }));
+    EXPECT_EQ(m_engine.IsPlaying(), 0);
+}
+
+TEST_F(StandinEngineTest, ThumbnailIsAStillPicture) {
+    REQUIRE_TEST_VIDEO();
+    ASSERT_NE(LoadThumbnail(TestVideo()), -1);
+    EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
+    EXPECT_EQ(m_engine.Play(), 0);
+    ASSERT_NE(Load(TestVideo()), -1);
+    EXPECT_EQ(m_engine.Play(), 1);
+}
