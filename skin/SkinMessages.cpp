@@ -1,0 +1,43 @@
+#include "SkinMessages.h"
+
+UINT WM_HKWND_FUNC = 0;
+UINT WM_HKBUTTON_FUNCTION = 0;
+UINT WM_HKSTATIC_FUNCTION = 0;
+UINT WM_HKSLIDER_FUNCTION = 0;
+UINT WM_HKLISTCTRL_FUNCTION = 0;
+UINT WM_HKHEADERCTRL_FUNCTION = 0;
+UINT WM_HKPROGRESSCTRL_FUNCTION = 0;
+UINT WM_HKCOMBOBOX_FUNCTION = 0;
+UINT WM_HKEXTRATOOLBAR_FUNCTION = 0;
+UINT WM_HKALLCTRL_FUNCTION = 0;
+UINT WM_HKDRAGOBJCALLBACK = 0;
+
+namespace {
+// The skin library's picture request of its button message.
+const WPARAM kButtonPicture = 5;
+}  // namespace
+
+void RegisterSkinMessages() {
+    const struct {
+        UINT* pMessage;
+        LPCWSTR pszName;
+    } kNames[] = {
+        {&WM_HKWND_FUNC, L"WM_HKWND_FUNC"},
+        {&WM_HKBUTTON_FUNCTION, L"WM_HKBUTTON_FUNCTION"},
+        {&WM_HKSTATIC_FUNCTION, L"WM_HKSTATIC_FUNCTION"},
+        {&WM_HKSLIDER_FUNCTION, L"WM_HKSLIDER_FUNCTION"},
+        {&WM_HKLISTCTRL_FUNCTION, L"WM_HKLISTCTRL_FUNCTION"},
+        {&WM_HKHEADERCTRL_FUNCTION, L"WM_HKHEADERCTRL_FUNCTION"},
+        {&WM_HKPROGRESSCTRL_FUNCTION, L"WM_HKPROGRESSCTRL_FUNCTION"},
+        {&WM_HKCOMBOBOX_FUNCTION, L"WM_HKCOMBOBOX_FUNCTION"},
+        {&WM_HKEXTRATOOLBAR_FUNCTION, L"WM_HKEXTRATOOLBAR_FUNCTION"},
+        {&WM_HKALLCTRL_FUNCTION, L"WM_HKALLCTRL_FUNCTION"},
+        {&WM_HKDRAGOBJCALLBACK, L"WM_HKDRAGOBJCALLBACK"},
+    };
+    for (const auto& name : kNames)
+        *name.pMessage = ::RegisterWindowMessageW(name.pszName);
+}
+
+void SetButtonPicture(HWND hButton, LPCSTR pszPicture) {
+    ::SendMessageW(hButton, WM_HKBUTTON_FUNCTION, kButtonPicture, reinterpret_cast<LPARAM>(pszPicture));
+}
