@@ -36,11 +36,10 @@ BOOL QVSettingsInfo::LocateForApp() {
     if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
         wcscpy(szFolder, L"C:\\");
     if (!AppendPath(szFolder, L"Quorvex") || !AppendPath(szFolder, strAppID)) return FALSE;
-    if (!CreateFolderTree(szFolder)) return FALSE;
-
     CString strFile = CString(szFolder) + L"\\QVPreview2.cfg";
-    // The initialisation-file functions take no longer path.
+    // The initialisation-file functions take no longer path; refused before any folder is made.
     if (strFile.GetLength() >= MAX_PATH) return FALSE;
+    if (!CreateFolderTree(szFolder)) return FALSE;
     return SetFileName(strFile);
 }
 
