@@ -1,0 +1,31 @@
+// The library's single application object: loads the resource library at start-up and owns every
+// live preview window (the registry), in creation order.
+#pragma once
+#include "CPtrArray.h"
+#include "CWinApp.h"
+#include "resloader/QVLoadRs.h"
+
+class CQVPreviewDlg;
+
+class CQVPREVIEWApp : public CWinApp {
+public:
+    CQVPREVIEWApp();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    HWND CreatePreview(HWND hParent, const RECT& rc);
+    void DestroyPreview(HWND hWnd);
+    // The first registered window whose handle equals hWnd (a NULL handle finds a window that
+    // Windows has already destroyed); NULL when none matches.
+    CQVPreviewDlg* FindPreview(HWND hWnd) const;
+
+    HMODULE m_hResDll = nullptr;
+    CPtrArray m_arrPreviewWnds;
+    tagQVMUIAWARERESOURCELIBRARYINFO m_resInfo = {};
+
+private:
+    int FindIndex(HWND hWnd) const;
+};
+
+CQVPREVIEWApp& TheApp();

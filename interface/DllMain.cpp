@@ -1,0 +1,7 @@
+#include <windows.h>
+
+#include "CWinApp.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
+    return AfxDllMain(hInstance, dwReason);
+}

@@ -1,0 +1,147 @@
+// Construction, layout and destruction of the preview window.
+#include "CQVPreviewDlg.h"
+
+#include <new>
+
+#include "ResourceIds.h"
+#include "engine/EngineMessages.h"
+#include "engine/QVPVViewEngWp.h"
+#include "settings/QVSettingsInfo.h"
+#include "skin/SkinPaths.h"
+
+UINT WM_PV_CLOSEPOPUP = 0;
+
+void RegisterPreviewMessages() { WM_PV_CLOSEPOPUP = ::RegisterWindowMessageW(L"VIEWHOST close popup dialog notify"); }
+
+namespace {
+const COLORREF kDefaultBackground = 0x222222;
+// At set-up the engine window is this much narrower than the drawing area, until the first resize.
+const int kInitialWidthReduction = 8;
+}  // namespace
+
+const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
+    fw::OnCommand(IDC_CLOSE_PREVIEW, &CQVPreviewDlg::OnClosePreview),
+    fw::OnMessage(WM_SIZE, &CQVPreviewDlg::OnSize),
+    fw::OnMessage(WM_LBUTTONDBLCLK, &CQVPreviewDlg::OnDoubleClick),
+    fw::OnMessage(WM_PV_TOGGLEFULLSCREEN, &CQVPreviewDlg::OnToggleFullScreen),
+    fw::OnMessage(WM_PV_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
+    fw::OnMessage(WM_PV_MOUSEMOVE, &CQVPreviewDlg::OnEngineMouseMove),
+    fw::OnMessage(WM_PV_MOUSEWHEEL, &CQVPreviewDlg::OnEngineMouseWheel),
+    fw::OnMessage(WM_PV_PLAYSTOPPED, &CQVPreviewDlg::OnPlayStopped),
+    fw::OnMessage(WM_PV_POSITION, &CQVPreviewDlg::OnPosition),
+    fw::OnMessage(WM_PV_PLAYPROBE, &CQVPreviewDlg::OnPlayProbe),
+    fw::OnMessage(WM_PV_PLAYPAUSE, &CQVPreviewDlg::OnPlayPause),
+    fw::OnRegistered(WM_PV_CLOSEPOPUP, &CQVPreviewDlg::OnClosePopups),
+};
+
+CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) {}
+
+CQVPreviewDlg::~CQVPreviewDlg() {
+    delete m_pSettings;
+    delete m_pEngine;
+}
+
+BOOL CQVPreviewDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CQVPreviewDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FILENAME, m_stcFileName);
+}
+
+LRESULT CQVPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Keys reach the window instead of driving dialog navigation.
+    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CQVPreviewDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(L"{5C020DDD-0A6F-41af-842B-1B60F3CFD5A0}");
+    AttachSkin(m_hookWnd, m_hWnd, "IDD_DIALOG_PREVIEW.ini", SkinSlot::Preview);
+
+    CString strTip;
+    strTip.LoadString(IDS_CLOSE_TIP);
+    m_toolTip.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX);
+    m_toolTip.AddControlTool(GetDlgItem(IDC_CLOSE_PREVIEW), strTip);
+
+    m_nFitMode = 1;
+    m_pSettings = new (std::nothrow) QVSettingsInfo;
+    if (!m_pSettings || !LoadSettings()) return FALSE;
+
+    m_rcView = ControlRectInClient(IDC_VIEW_AREA);
+    m_pEngine = new (std::nothrow) QVPVViewEngWp;
+    if (!m_pEngine) return FALSE;
+
+    COLORREF crBackground = static_cast<COLORREF>(
+        m_hookWnd.GetValue("Definition", "BKColour", kDefaultBackground, "Def.ini"));
+    if (m_pEngine->Load(m_hWnd, crBackground)) PlaceEngineWindow(kInitialWidthReduction);
+    m_pEngine->ShowWnd(1);
+
+    m_bInitialized = TRUE;
+    return TRUE;
+}
+
+LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
+    Default();
+    if (!m_bInitialized) return 0;
+    if (!IsWindowVisible()) {
+        CloseZoomPopup();
+        CloseVolumePopup();
+    }
+    m_rcView = ControlRectInClient(IDC_VIEW_AREA);
+    if (m_pEngine) PlaceEngineWindow(0);
+    m_rcPanel = ControlRectInClient(IDC_PANEL_AREA);
+    InvalidateChildren();
+    return 0;
+}
+
+LRESULT CQVPreviewDlg::OnClosePopups(WPARAM, LPARAM) {
+    CloseZoomPopup();
+    CloseVolumePopup();
+    return 0;
+}
+
+void CQVPreviewDlg::CloseZoomPopup() {}
+
+void CQVPreviewDlg::CloseVolumePopup() {}
+
+void CQVPreviewDlg::PlaceEngineWindow(int nWidthReduction) {
+    m_pEngine->SetWndPos(m_rcView.left, m_rcView.top, m_rcView.right - m_rcView.left - nWidthReduction,
+                         m_rcView.bottom - m_rcView.top);
+}
+
+RECT CQVPreviewDlg::ControlRectInClient(int nID) const {
+    RECT rc = {};
+    if (CWnd* pControl = GetDlgItem(nID)) {
+        pControl->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+    }
+    return rc;
+}
+
+void CQVPreviewDlg::InvalidateChildren() {
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        ::InvalidateRect(hChild, nullptr, TRUE);
+}
+
+BOOL CQVPreviewDlg::DestroyWindow() {
+    SaveSettings();
+    if (GetStatus() == PV_STATUS_PLAYING) Stop();
+    if (m_pEngine) m_pEngine->UnloadFile();
+    CloseZoomPopup();
+    CloseVolumePopup();
+    delete m_pEngine;
+    m_pEngine = nullptr;
+    delete m_pSettings;
+    m_pSettings = nullptr;
+    return m_hWnd ? CDialog::DestroyWindow() : FALSE;
+}
+
+BOOL CQVPreviewDlg::Notify(int nEvent, INT_PTR pParam) {
+    if (!m_pfnCallback) return TRUE;
+    m_pfnCallback(nEvent, pParam, 0, m_pCallbackUser);
+    return !IsGone();
+}

@@ -1,0 +1,162 @@
+// The preview window a host embeds: hosts the view engine's drawing window, loads media, keeps the
+// play state, zooms, crops, switches to full screen and reports to the host through its callback.
+#pragma once
+#include "CDialog.h"
+#include "CString.h"
+#include "MessageTable.h"
+#include "QVPreview.h"
+#include "skin/CStaticEx.h"
+#include "skin/CToolTipCtrlEx.h"
+#include "skin/HookWndWC.h"
+
+class QVPVViewEngWp;
+class QVSettingsInfo;
+class CPhotoControlDlg;
+class CVideoControlDlg;
+class QVCFullScreenBar;
+class CCropApplyDlg;
+class CZoomDlg;
+class CVolDlg;
+
+// Media types, decided by the file's extension.
+enum { PV_MEDIA_NONE = 0, PV_MEDIA_VIDEO = 1, PV_MEDIA_PHOTO = 2 };
+// Play states.
+enum { PV_PLAY_PLAYING = 0, PV_PLAY_PAUSED = 1, PV_PLAY_STOPPED = 2 };
+
+// "VIEWHOST close popup dialog notify", registered when the library starts.
+extern UINT WM_PV_CLOSEPOPUP;
+void RegisterPreviewMessages();
+
+class CQVPreviewDlg : public CDialog {
+public:
+    CQVPreviewDlg();
+    ~CQVPreviewDlg() override;
+
+    BOOL DestroyWindow() override;
+
+    // Media and playback
+    BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail);
+    static int GetMediaType(LPCWSTR pszPath);
+    BOOL Play();
+    BOOL Pause();
+    BOOL Stop();
+    void TogglePlayPause();
+    int GetPlayState() const { return m_nPlayState; }
+    int GetStatus() const;
+    void FitToWnd(int nMode);
+    void ToggleFitMode();
+    void Zoom(int nPercent);
+    void ZoomIn();
+    void ZoomOut();
+    int GetSizePercent() const { return m_nZoomPercent; }
+    void SeekTo(int nPos);
+    void ShowNext();
+    void ShowPrevious();
+    void UpdateFileCounter();
+    CString FormatFileCounter() const;
+    // The counter as last shown; the panels and the full-screen bar display it.
+    CString m_strCounterText;
+    void Clear();
+    void UnloadFile();
+    BOOL SetCallback(PV_CALLBACK pfn, void* pUserData);
+
+    // Cropping
+    void BeginCrop();
+    void ApplyCrop();
+    void CancelCrop();
+    int SaveCropIfNeeded(BOOL bAllowCancel);
+
+    // Snapshots
+    void SnapshotVideo();
+
+    // Settings
+    BOOL LoadSettings();
+    void SaveSettings();
+
+    void CloseZoomPopup();
+    void CloseVolumePopup();
+
+    int m_nLastMouseX = 0;
+    int m_nLastMouseY = 0;
+    CStaticEx m_stcFileName;
+    QVPVViewEngWp* m_pEngine = nullptr;
+    HookWndWC m_hookWnd;
+    CPhotoControlDlg* m_pPhotoPanel = nullptr;
+    CVideoControlDlg* m_pVideoPanel = nullptr;
+    QVCFullScreenBar* m_pFullScreenBar = nullptr;
+    CCropApplyDlg* m_pCropDlg = nullptr;
+    int m_nZoomPercent = -1;
+    int m_nFitMode = 1;
+    BOOL m_bInitialized = FALSE;
+    RECT m_rcView = {};
+    RECT m_rcPanel = {};
+    PV_CALLBACK m_pfnCallback = nullptr;
+    void* m_pCallbackUser = nullptr;
+    int m_nDisplayTime = 0;
+    int m_nPlayState = PV_PLAY_STOPPED;
+    int m_nSavedPlayState = PV_PLAY_STOPPED;
+    int m_nDuration = 0;
+    QVSettingsInfo* m_pSettings = nullptr;
+    CToolTipCtrlEx m_toolTip;
+    CString m_strFilePath;
+    CZoomDlg* m_pZoomPopup = nullptr;
+    int m_nFileCount = 0;
+    int m_nFileIndex = 0;
+    BOOL m_bCropMode = FALSE;
+    BOOL m_bCropUnsaved = FALSE;
+    CVolDlg* m_pVolumePopup = nullptr;
+    BOOL m_bFullScreen = FALSE;
+    int m_nPosition = 0;
+    BOOL m_bThumbnailMode = FALSE;
+    int m_nMediaType = PV_MEDIA_NONE;
+    BOOL m_bNextPending = FALSE;
+    BOOL m_bPrevPending = FALSE;
+    CString m_strSnapshotFolder;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    static const fw::MessageRow<CQVPreviewDlg> kMessages[];
+
+    // Construction and layout
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
+    void PlaceEngineWindow(int nWidthReduction);
+    RECT ControlRectInClient(int nID) const;
+    void InvalidateChildren();
+
+    // Media and playback
+    BOOL LoadPhoto(LPCWSTR pszPath);
+    BOOL LoadVideo(LPCWSTR pszPath, BOOL bThumbnail);
+    void ChooseFitForPicture(int nResolution);
+    void TakeEngineScale();
+    void ShowFileName(LPCWSTR pszPath);
+    BOOL RequestFile(int nEvent, BOOL& bPendingFlag);
+    BOOL ApplyPlayResult(int nEngineResult, int nNewState);
+    LRESULT OnPlayStopped(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPlayProbe(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPlayPause(WPARAM wParam, LPARAM lParam);
+
+    // Full screen and input
+    LRESULT OnToggleFullScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEngineKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEngineMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEngineMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDoubleClick(WPARAM wParam, LPARAM lParam);
+    void OnClosePreview();
+    void ShowFullScreenBar(BOOL bShow);
+
+    // Cropping
+    void EnableCloseButton(BOOL bEnable);
+    BOOL AskForCropName(CString& strPath);
+
+    // Calls the host; FALSE when the host destroyed this window from inside the call, after which
+    // the caller must touch nothing.
+    BOOL Notify(int nEvent, INT_PTR pParam);
+    BOOL IsGone() const { return m_hWnd == nullptr; }
+};

@@ -1,0 +1,260 @@
+// Media loading and playback of the preview window.
+#include <shlwapi.h>
+
+#include "CQVPreviewDlg.h"
+#include "ResourceIds.h"
+#include "engine/QVPVViewEngWp.h"
+
+namespace {
+
+const wchar_t* const kPhotoExtensions[] = {L".bmp", L".jpg", L".jpeg", L".png", L".tif", L".tiff"};
+const wchar_t* const kVideoExtensions[] = {L".wmv", L".avi", L".mpeg", L".asf", L".mpg"};
+
+template <size_t N>
+bool IsOneOf(LPCWSTR pszExtension, const wchar_t* const (&list)[N]) {
+    for (const wchar_t* p : list)
+        if (_wcsicmp(pszExtension, p) == 0) return true;
+    return false;
+}
+
+int LimitScale(int nPercent) { return nPercent < 10 ? 10 : nPercent > 300 ? 300 : nPercent; }
+
+bool IsKnownSize(int nResolution) { return nResolution != 0 && nResolution != -1; }
+
+}  // namespace
+
+int CQVPreviewDlg::GetMediaType(LPCWSTR pszPath) {
+    LPCWSTR pszExtension = ::PathFindExtensionW(pszPath ? pszPath : L"");
+    if (IsOneOf(pszExtension, kPhotoExtensions)) return PV_MEDIA_PHOTO;
+    if (IsOneOf(pszExtension, kVideoExtensions)) return PV_MEDIA_VIDEO;
+    return PV_MEDIA_NONE;
+}
+
+BOOL CQVPreviewDlg::LoadFile(LPCWSTR pszPath, BOOL bThumbnail) {
+    CString strPath(pszPath);
+    m_nPosition = 0;
+    CloseZoomPopup();
+    CloseVolumePopup();
+    ShowFileName(strPath);
+    if (!m_pEngine) return FALSE;
+    m_pEngine->UnloadFile();
+    m_nMediaType = GetMediaType(strPath);
+    m_rcPanel = ControlRectInClient(IDC_PANEL_AREA);
+
+    BOOL bLoaded = FALSE;
+    if (m_nMediaType == PV_MEDIA_PHOTO) {
+        bLoaded = LoadPhoto(strPath);
+        m_bCropUnsaved = FALSE;
+        m_bCropMode = FALSE;
+        EnableCloseButton(TRUE);
+    } else if (m_nMediaType == PV_MEDIA_VIDEO) {
+        bLoaded = LoadVideo(strPath, bThumbnail);
+    }
+    if (!bLoaded) return FALSE;
+
+    if (m_pfnCallback) {
+        // Zeroed so that a host that fills nothing leaves an empty counter, not garbage.
+        PV_FILEPOSITION position = {};
+        if (!Notify(PV_EVENT_FILELOADED, reinterpret_cast<INT_PTR>(&position))) return TRUE;
+        m_nFileCount = position.nCount;
+        m_nFileIndex = position.nIndex;
+        UpdateFileCounter();
+    }
+    return TRUE;
+}
+
+void CQVPreviewDlg::ShowFileName(LPCWSTR pszPath) { m_stcFileName.SetFitText(::PathFindFileNameW(pszPath)); }
+
+BOOL CQVPreviewDlg::LoadPhoto(LPCWSTR pszPath) {
+    m_strFilePath = pszPath;
+    if (m_pEngine->LoadFile(m_strFilePath) == -1) return FALSE;
+    int nResolution = m_pEngine->GetResolution();
+    if (IsKnownSize(nResolution)) {
+        ChooseFitForPicture(nResolution);
+        TakeEngineScale();
+    } else {
+        m_nZoomPercent = 0;
+    }
+    m_pEngine->PutMessageDrain(m_hWnd);
+    return TRUE;
+}
+
+BOOL CQVPreviewDlg::LoadVideo(LPCWSTR pszPath, BOOL bThumbnail) {
+    m_strFilePath = pszPath;
+    BOOL bPending = m_bNextPending || m_bPrevPending;
+    if (!bPending) m_bThumbnailMode = bThumbnail;
+    int nResult = m_bThumbnailMode ? m_pEngine->LoadFileThumbnail(m_strFilePath) : m_pEngine->LoadFile(m_strFilePath);
+    if (nResult == -1) return FALSE;
+
+    int nResolution = m_pEngine->GetResolution();
+    if (IsKnownSize(nResolution)) {
+        ChooseFitForPicture(nResolution);
+        TakeEngineScale();
+        m_nDuration = m_pEngine->GetFrameCount();
+    } else {
+        m_nDuration = 0;
+        m_nZoomPercent = 0;
+    }
+    m_pEngine->PutMessageDrain(m_hWnd);
+
+    if (!bPending) {
+        Play();
+    } else {
+        if (m_nSavedPlayState == PV_PLAY_PLAYING)
+            Play();
+        else
+            Stop();
+        m_bNextPending = FALSE;
+        m_bPrevPending = FALSE;
+    }
+    return TRUE;
+}
+
+void CQVPreviewDlg::ChooseFitForPicture(int nResolution) {
+    int cx = LOWORD(nResolution);
+    int cy = HIWORD(nResolution);
+    RECT rcView = ControlRectInClient(IDC_VIEW_AREA);
+    FitToWnd(cx > rcView.right - rcView.left || cy > rcView.bottom - rcView.top ? 1 : 0);
+}
+
+void CQVPreviewDlg::TakeEngineScale() {
+    int nScale = m_pEngine->GetImageSizePercent();
+    m_nZoomPercent = LimitScale(nScale);
+    if (m_nZoomPercent != nScale) Zoom(m_nZoomPercent);
+}
+
+void CQVPreviewDlg::FitToWnd(int nMode) {
+    m_nFitMode = nMode;
+    if (!m_pEngine) return;
+    m_pEngine->FitToWnd(nMode);
+    m_pEngine->ShowWnd(1);
+}
+
+void CQVPreviewDlg::ToggleFitMode() {
+    CloseZoomPopup();
+    CloseVolumePopup();
+    m_nFitMode = m_nFitMode == 0 ? 1 : 0;
+    if (m_nFitMode == 0) {
+        m_nZoomPercent = 100;
+        Zoom(100);
+    }
+    FitToWnd(m_nFitMode);
+    if (m_nMediaType == PV_MEDIA_PHOTO && m_pEngine) m_nZoomPercent = LimitScale(m_pEngine->GetImageSizePercent());
+}
+
+void CQVPreviewDlg::Zoom(int nPercent) {
+    if (m_pEngine) m_pEngine->Zoom(nPercent);
+}
+
+void CQVPreviewDlg::ZoomIn() {
+    int nNew = m_nZoomPercent + 10 > 300 ? 300 : m_nZoomPercent + 10;
+    if (nNew == m_nZoomPercent) return;
+    m_nZoomPercent = nNew;
+    Zoom(nNew);
+}
+
+void CQVPreviewDlg::ZoomOut() {
+    int nNew = m_nZoomPercent - 10 < 10 ? 10 : m_nZoomPercent - 10;
+    if (nNew == m_nZoomPercent) return;
+    m_nZoomPercent = nNew;
+    Zoom(nNew);
+}
+
+BOOL CQVPreviewDlg::ApplyPlayResult(int nEngineResult, int nNewState) {
+    if (nEngineResult != 1) return FALSE;
+    m_nPlayState = nNewState;
+    return TRUE;
+}
+
+BOOL CQVPreviewDlg::Play() { return m_pEngine && ApplyPlayResult(m_pEngine->Play(), PV_PLAY_PLAYING); }
+
+BOOL CQVPreviewDlg::Pause() { return m_pEngine && ApplyPlayResult(m_pEngine->Pause(), PV_PLAY_PAUSED); }
+
+BOOL CQVPreviewDlg::Stop() { return m_pEngine && ApplyPlayResult(m_pEngine->Stop(), PV_PLAY_STOPPED); }
+
+int CQVPreviewDlg::GetStatus() const {
+    if (m_bFullScreen) return PV_STATUS_FULLSCREEN;
+    if (m_bCropUnsaved) return PV_STATUS_CROPUNSAVED;
+    return m_nPlayState;
+}
+
+void CQVPreviewDlg::TogglePlayPause() {
+    if (m_bThumbnailMode) {
+        LoadFile(m_strFilePath, FALSE);
+    } else if (m_nPlayState == PV_PLAY_PLAYING) {
+        Pause();
+    } else {
+        Play();
+    }
+}
+
+void CQVPreviewDlg::SeekTo(int nPos) {
+    if (m_nDuration != 0 && m_pEngine) m_pEngine->SetCurrentFrame(nPos);
+}
+
+void CQVPreviewDlg::ShowNext() {
+    if (SaveCropIfNeeded(FALSE) == 0 || IsGone()) return;
+    if (m_pfnCallback && !RequestFile(PV_EVENT_NEXT, m_bNextPending)) return;
+    UpdateFileCounter();
+}
+
+void CQVPreviewDlg::ShowPrevious() {
+    if (SaveCropIfNeeded(FALSE) == 0 || IsGone()) return;
+    if (m_pfnCallback && !RequestFile(PV_EVENT_PREVIOUS, m_bPrevPending)) return;
+    UpdateFileCounter();
+}
+
+BOOL CQVPreviewDlg::RequestFile(int nEvent, BOOL& bPendingFlag) {
+    bPendingFlag = TRUE;
+    m_nSavedPlayState = m_nPlayState;
+    return Notify(nEvent, m_bThumbnailMode ? 0 : 1);
+}
+
+CString CQVPreviewDlg::FormatFileCounter() const {
+    CString strCounter;
+    strCounter.Format(L"%d/%d", m_nFileIndex + 1, m_nFileCount);
+    return strCounter;
+}
+
+void CQVPreviewDlg::UpdateFileCounter() {
+    if (m_nMediaType == PV_MEDIA_NONE) return;
+    m_strCounterText = FormatFileCounter();
+}
+
+void CQVPreviewDlg::Clear() {
+    if (m_pEngine) m_pEngine->UnloadFile();
+}
+
+void CQVPreviewDlg::UnloadFile() {
+    if (!m_pEngine || m_bCropMode) return;
+    int nResult = SaveCropIfNeeded(FALSE);
+    if (IsGone()) return;
+    if ((nResult == 0 || nResult == 3) && m_pEngine) m_pEngine->UnloadFile();
+}
+
+BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {
+    m_pfnCallback = pfn;
+    m_pCallbackUser = pUserData;
+    return TRUE;
+}
+
+LRESULT CQVPreviewDlg::OnPlayStopped(WPARAM, LPARAM) {
+    m_nPlayState = PV_PLAY_STOPPED;
+    m_nPosition = 0;
+    return 0;
+}
+
+LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {
+    m_nPosition = static_cast<int>(wParam);
+    return 0;
+}
+
+LRESULT CQVPreviewDlg::OnPlayProbe(WPARAM, LPARAM) {
+    if (m_nPlayState == PV_PLAY_PLAYING && m_nPosition == 0) SeekTo(1);
+    return 0;
+}
+
+LRESULT CQVPreviewDlg::OnPlayPause(WPARAM, LPARAM) {
+    TogglePlayPause();
+    return 1;
+}

@@ -1,0 +1,16 @@
+// The window's one persistent value, "Displaytime", in the per-user settings file.
+#include "CQVPreviewDlg.h"
+#include "settings/QVSettingsInfo.h"
+
+BOOL CQVPreviewDlg::LoadSettings() {
+    if (!m_pSettings || !m_pSettings->LocateForApp()) return FALSE;
+    m_pSettings->SetSection(L"QVPreview");
+    m_pSettings->ReadInt(L"Displaytime", m_nDisplayTime);
+    return TRUE;
+}
+
+void CQVPreviewDlg::SaveSettings() {
+    if (!m_pSettings) return;
+    m_pSettings->SetSection(L"QVPreview");
+    m_pSettings->WriteInt(L"Displaytime", m_nDisplayTime);
+}

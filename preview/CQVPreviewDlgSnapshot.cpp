@@ -1,0 +1,54 @@
+// Video snapshots: pause, ask for the first file's name, write 30 frames from the current
+// position, resume.
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include "CFileDialog.h"
+#include "CQVPreviewDlg.h"
+#include "engine/QVPVViewEngWp.h"
+#include "snapshot/CSnap30Dlg.h"
+
+namespace {
+
+// The file-name part of the path with everything from its last dot replaced by ".jpg".
+CString ProposedSnapshotName(const CString& strVideo) {
+    CString strName(::PathFindFileNameW(strVideo));
+    int nDot = strName.ReverseFind(L'.');
+    if (nDot >= 0) strName.Truncate(nDot);
+    strName += L".jpg";
+    return strName;
+}
+
+CString PicturesFolder() {
+    wchar_t szFolder[MAX_PATH] = {};
+    ::SHGetSpecialFolderPathW(nullptr, szFolder, CSIDL_MYPICTURES, TRUE);
+    return CString(szFolder);
+}
+
+}  // namespace
+
+void CQVPreviewDlg::SnapshotVideo() {
+    if (!m_pEngine) return;
+    bool bWasPlaying = m_pEngine->IsPlaying() != 0;
+    if (bWasPlaying) m_pEngine->Pause();
+    if (m_strSnapshotFolder.IsEmpty() || !::PathFileExistsW(m_strSnapshotFolder)) m_strSnapshotFolder = PicturesFolder();
+
+    CString strProposed = ProposedSnapshotName(m_strFilePath);
+    CFileDialog dlg(FALSE, L"jpg", strProposed, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                    L"jpg (*.jpg)|*.jpg|", this, 0, TRUE);
+    dlg.m_ofn.lpstrInitialDir = m_strSnapshotFolder;
+    if (dlg.DoModal() == IDOK && !IsGone()) {
+        CString strTarget = dlg.GetPathName();
+        wchar_t szFolder[MAX_PATH];
+        lstrcpynW(szFolder, strTarget, MAX_PATH);
+        ::PathRemoveFileSpecW(szFolder);
+        m_strSnapshotFolder = szFolder;
+
+        CSnap30Dlg snap;
+        snap.m_strSource = m_strFilePath;
+        snap.m_strTarget = strTarget;
+        snap.m_llStart = m_pEngine ? m_pEngine->GetLLCurrentFrame() : 0;
+        snap.DoModal();
+    }
+    if (bWasPlaying && !IsGone() && m_pEngine) m_pEngine->Play();
+}
