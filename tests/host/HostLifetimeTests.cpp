@@ -1,0 +1,253 @@
+// Lifetimes as a host meets them: unloading with windows open, windows that Windows destroyed
+// with their parent, a host that destroys a window from inside its callback, and hostile input.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ExpectedCalls.h"
+#include "HostFixture.h"
+#include "HostStaging.h"
+#include "MessagePump.h"
+#include "engine/EngineMessages.h"
+
+namespace {
+const int kCloseButton = 1000;
+
+std::vector<std::wstring> DestroyCalls(int nId, bool bPlaying) {
+    std::wstring id = std::to_wstring(nId);
+    std::vector<std::wstring> calls;
+    if (bPlaying) calls.push_back(L"Stop(" + id + L")");
+    calls.push_back(L"UnloadFile(" + id + L")");
+    calls.push_back(L"DestroyWnd(" + id + L")");
+    return calls;
+}
+
+// Leaves a recognisable pattern in the stack below the caller, where the next call's locals live.
+__attribute__((noinline)) void SoilStack() {
+    volatile unsigned char garbage[8192];
+    for (size_t i = 0; i < sizeof garbage; ++i) garbage[i] = 0xA5;
+}
+}  // namespace
+
+TEST_F(HostFixture, UnloadingTheLibraryDestroysOpenWindowsInCreationOrder) {
+    HWND windows[3] = {CreatePreview(), CreatePreview(), CreatePreview()};
+    for (HWND h : windows) ASSERT_NE(h, nullptr);
+    ASSERT_EQ(api.Play(windows[1]), 1);
+    ASSERT_EQ(Engine().LiveWindowCount(), 3);
+    ClearLog();
+
+    library.Reset();
+
+    std::vector<std::wstring> expected;
+    for (int i = 0; i < 3; ++i)
+        for (const std::wstring& call : DestroyCalls(i + 1, i == 1)) expected.push_back(call);
+    EXPECT_EQ(Log(), expected);
+    EXPECT_EQ(Engine().LiveWindowCount(), 0);
+    for (HWND h : windows) EXPECT_FALSE(IsWindow(h));
+    EXPECT_TRUE(IsWindow(host->Get()));
+    EXPECT_EQ(GetModuleHandleW(L"QVPreview.dll"), nullptr);
+}
+
+TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull) {
+    HostWindow other;
+    HWND a1 = api.CreateWnd(other.Get(), RECT{0, 0, 320, 240});
+    HWND a2 = api.CreateWnd(other.Get(), RECT{0, 0, 320, 240});
+    ASSERT_NE(a1, nullptr);
+    ASSERT_NE(a2, nullptr);
+    HWND b = CreatePreview();
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(api.LoadFile(b, MediaFile(L"Holiday.JPG").c_str(), 0), 1);
+    ASSERT_EQ(api.Play(a2), 1);
+
+    DestroyWindow(other.Get());
+    other.Forget();
+    PumpMessages(50);
+    EXPECT_FALSE(IsWindow(a1));
+    EXPECT_FALSE(IsWindow(a2));
+    EXPECT_EQ(Engine().LiveWindowCount(), 1) << "the engine windows go with their preview windows";
+
+    // The orphaned entries answer a NULL handle, the first one first.
+    EXPECT_EQ(api.GetSizePercent(nullptr), -1);
+    EXPECT_EQ(api.GetSizePercent(a1), 0);
+    ClearLog();
+    api.DestroyWnd(nullptr);
+    EXPECT_EQ(Only(Log(), {L"DestroyWnd"}), std::vector<std::wstring>{L"DestroyWnd(1)"});
+    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_PLAYING) << "the second orphan, still playing, is next";
+    ClearLog();
+    api.DestroyWnd(nullptr);
+    EXPECT_EQ(Only(Log(), {L"DestroyWnd"}), std::vector<std::wstring>{L"DestroyWnd(2)"});
+    EXPECT_EQ(api.GetSizePercent(nullptr), 0);
+    ClearLog();
+    api.DestroyWnd(nullptr);
+    EXPECT_EQ(Log(), std::vector<std::wstring>{});
+    PumpMessages(50);
+
+    // The window of the other host is untouched.
+    EXPECT_TRUE(IsWindow(b));
+    EXPECT_EQ(api.GetSizePercent(b), 100);
+    EXPECT_EQ(Engine().LiveWindowCount(), 1);
+    api.DestroyWnd(b);
+    EXPECT_EQ(Engine().LiveWindowCount(), 0);
+}
+
+TEST_F(HostFixture, HostMayDestroyTheWindowFromInsideItsCallbackForEveryEvent) {
+    struct Case {
+        const char* name;
+        int nEvent;
+        const wchar_t* file;
+        int bThumbnail;
+        bool bDuringLoad;  // the event comes from the load itself, not from the trigger after it
+        std::function<void(HWND)> trigger;
+    };
+    const Case cases[] = {
+        {"loaded photo", PV_EVENT_FILELOADED, L"Holiday.JPG", 0, true, [](HWND) {}},
+        {"loaded video", PV_EVENT_FILELOADED, L"clip.MPEG", 0, true, [](HWND) {}},
+        {"loaded thumbnail", PV_EVENT_FILELOADED, L"clip.avi", 1, true, [](HWND) {}},
+        {"thumbnail reloaded by play/pause", PV_EVENT_FILELOADED, L"clip.avi", 1, false,
+         [&](HWND) { Engine().SendToDrain(WM_PV_PLAYPAUSE, 0, 0); }},
+        {"Escape", PV_EVENT_CLOSE, L"clip.MPEG", 0, false,
+         [&](HWND) { Engine().SendToDrain(WM_PV_KEYDOWN, VK_ESCAPE, 0); }},
+        {"double click", PV_EVENT_CLOSE, L"Holiday.JPG", 0, false,
+         [](HWND h) { SendMessageW(h, WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40)); }},
+        {"close button", PV_EVENT_CLOSE, L"clip.MPEG", 0, false,
+         [](HWND h) { SendMessageW(GetDlgItem(h, kCloseButton), BM_CLICK, 0, 0); }},
+    };
+    int nId = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND h = CreatePreview();
+        ASSERT_NE(h, nullptr);
+        std::wstring id = std::to_wstring(++nId);
+        Listen(h);
+        bool bArmed = c.bDuringLoad;
+        int nDestroyed = 0;
+        onEvent = [&](const Event& e) {
+            if (!bArmed || e.nEvent != c.nEvent || nDestroyed++) return;
+            api.DestroyWnd(h);
+        };
+        ClearLog();
+        int nLoaded = api.LoadFile(h, MediaFile(c.file).c_str(), c.bThumbnail);
+        EXPECT_EQ(nLoaded, 1);
+        bArmed = true;
+        c.trigger(h);
+        PumpMessages(50);
+        onEvent = nullptr;
+
+        EXPECT_EQ(nDestroyed, 1);
+        EXPECT_FALSE(IsWindow(h));
+        EXPECT_EQ(Engine().LiveWindowCount(), 0);
+        EXPECT_EQ(Only(Log(), {L"DestroyWnd"}), std::vector<std::wstring>{L"DestroyWnd(" + id + L")"});
+        EXPECT_EQ(api.GetSizePercent(h), 0) << "the registry entry survived";
+        ClearLog();
+        api.DestroyWnd(h);
+        EXPECT_EQ(Log(), std::vector<std::wstring>{});
+    }
+}
+
+TEST_F(HostFixture, LoadFileFromInsideTheLoadedEventReentersCleanly) {
+    HWND h = CreatePreview();
+    ASSERT_NE(h, nullptr);
+    Listen(h);
+    SIZE area = DrawingArea(h);
+    int nFit = ExpectedFit(640, 480, area.cx, area.cy);
+    std::wstring photo = MediaFile(L"Holiday.JPG");
+    std::wstring video = MediaFile(L"clip.MPEG");
+    int nInner = -1;
+    onEvent = [&](const Event& e) {
+        if (e.nEvent != PV_EVENT_FILELOADED || nInner != -1) return;
+        nInner = 0;
+        nInner = api.LoadFile(h, video.c_str(), 0);
+    };
+    ClearLog();
+    EXPECT_EQ(api.LoadFile(h, photo.c_str(), 0), 1);
+    EXPECT_EQ(nInner, 1);
+    std::vector<std::wstring> expected = LoadCalls(Media::Photo, photo, nFit);
+    for (const std::wstring& call : LoadCalls(Media::Video, video, nFit)) expected.push_back(call);
+    EXPECT_EQ(Log(), expected);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].nEvent, PV_EVENT_FILELOADED);
+    EXPECT_EQ(api.GetStatus(h), PV_STATUS_PLAYING);
+    EXPECT_EQ(api.GetSizePercent(h), 100);
+}
+
+TEST_F(HostFixture, FilePositionRecordReachesTheHostZeroed) {
+    HWND h = CreatePreview();
+    ASSERT_NE(h, nullptr);
+    Listen(h);
+    for (const wchar_t* file : {L"Holiday.JPG", L"clip.MPEG", L"b.bmp", L"c.wmv"}) {
+        SCOPED_TRACE(testing::Message() << file);
+        std::wstring path = MediaFile(file);
+        events.clear();
+        SoilStack();
+        ASSERT_EQ(api.LoadFile(h, path.c_str(), 0), 1);
+        ASSERT_EQ(events.size(), 1u);
+        const PV_FILEPOSITION& p = events[0].position;
+        EXPECT_EQ(p.nReserved, 0);
+        EXPECT_EQ(p.nCount, 0);
+        EXPECT_EQ(p.nIndex, 0);
+        EXPECT_EQ(p.nFlag, 0);
+    }
+}
+
+TEST(HostSecurity, EnginePlantedInTheCurrentFolderIsNotLoaded) {
+    ASSERT_EQ(GetFileAttributesW((StagingFolder::BinFolder() + L"\\QVPVViewEngU.dll").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "an engine beside the test program spoils this test";
+    StagingFolder libraryFolder;
+    ASSERT_TRUE(StageParts(libraryFolder, kStageAll & ~kStageEngine));
+    StagingFolder current;
+    ASSERT_TRUE(CopyEngineDouble(current.PathOf(L"QVPVViewEngU.dll")));
+    wchar_t szPrevious[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, szPrevious);
+    ASSERT_TRUE(SetCurrentDirectoryW(current.Path().c_str()));
+
+    ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(libraryFolder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    PreviewApi api;
+    ASSERT_TRUE(api.Resolve(library.Get()));
+    HostWindow host;
+    HWND h = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    EXPECT_NE(h, nullptr);
+    EXPECT_EQ(GetModuleHandleW(L"QVPVViewEngU.dll"), nullptr);
+    EXPECT_EQ(api.Play(h), 0);
+    EXPECT_EQ(api.LoadFile(h, L"Holiday.JPG", 0), 0);
+    EXPECT_EQ(GetModuleHandleW(L"QVPVViewEngU.dll"), nullptr);
+    api.DestroyWnd(h);
+    library.Reset();
+    SetCurrentDirectoryW(szPrevious);
+}
+
+TEST_F(HostFixture, OverlongPathsAreRefusedWithoutReachingTheEngine) {
+    HWND h = CreatePreview();
+    ASSERT_NE(h, nullptr);
+    Listen(h);
+    std::wstring folder = stage.Path() + L"\\";
+    auto pathOf = [&](size_t nLength, const std::wstring& extension) {
+        return folder + std::wstring(nLength - folder.size() - extension.size(), L'x') + extension;
+    };
+    struct Case {
+        const char* name;
+        std::wstring path;
+        int bThumbnail;
+    };
+    const Case cases[] = {
+        {"300 characters, photo", pathOf(300, L".jpg"), 0},
+        {"2000 characters, video", pathOf(2000, L".MPEG"), 0},
+        {"2000 characters, thumbnail", pathOf(2000, L".avi"), 1},
+        {"2000 characters, no extension", pathOf(2000, L""), 0},
+        {"2000 characters in one name", L"C:\\" + std::wstring(1993, L'n') + L".jpg", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        events.clear();
+        EXPECT_EQ(api.LoadFile(h, c.path.c_str(), c.bThumbnail), 0);
+        EXPECT_EQ(Only(Log(), {L"LoadFile", L"LoadFileThumbnail"}), std::vector<std::wstring>{});
+        EXPECT_TRUE(events.empty());
+        api.AddFile(h, c.path.c_str());
+        EXPECT_EQ(Only(Log(), {L"LoadFile", L"LoadFileThumbnail"}), std::vector<std::wstring>{});
+    }
+    // The longest path a Windows file can have still loads.
+    std::wstring longest = pathOf(MAX_PATH - 1, L".jpg");
+    ASSERT_TRUE(stage.WriteText(longest.substr(folder.size()), ""));
+    EXPECT_EQ(api.LoadFile(h, longest.c_str(), 0), 1);
+    EXPECT_EQ(events.size(), 1u);
+}

@@ -1,0 +1,42 @@
+// Loading QVPreview.dll as a host does, and binding its exports by name and by ordinal.
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "HostStaging.h"
+
+TEST(HostLoading, LoadFailsCleanlyWithoutTheResourceLibraryOrItsLoader) {
+    struct Case {
+        const char* name;
+        unsigned parts;
+    };
+    const Case cases[] = {
+        {"without QVPreview.crl", kStageAll & ~kStageResources},
+        {"without QVLoadRs.dll", kStageAll & ~kStageLoader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StagingFolder folder;
+        ASSERT_TRUE(StageParts(folder, c.parts));
+        ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(folder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        EXPECT_EQ(library.Get(), nullptr);
+        EXPECT_NE(GetLastError(), DWORD(ERROR_SUCCESS));
+        EXPECT_EQ(GetModuleHandleW(L"QVPreview.dll"), nullptr) << "a failed load left the module mapped";
+    }
+    // The same process can still load a complete copy afterwards.
+    StagingFolder complete;
+    ASSERT_TRUE(StageParts(complete));
+    ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(complete).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    EXPECT_NE(library.Get(), nullptr);
+}
+
+TEST_F(HostFixture, AllSixteenExportsResolveByPlainNameAndByAlphabeticalOrdinal) {
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(kExportNames[i]);
+        FARPROC pfnByName = GetProcAddress(library.Get(), kExportNames[i]);
+        FARPROC pfnByOrdinal = GetProcAddress(library.Get(), MAKEINTRESOURCEA(i + 1));
+        EXPECT_NE(pfnByName, nullptr);
+        EXPECT_EQ(pfnByOrdinal, pfnByName);
+    }
+    EXPECT_EQ(GetProcAddress(library.Get(), MAKEINTRESOURCEA(17)), nullptr);
+    EXPECT_EQ(GetProcAddress(library.Get(), "_CreateWnd"), nullptr);
+}

@@ -1,0 +1,155 @@
+// The settings as a host sees them: "App.vni" beside the host program decides whether a preview
+// window sets itself up, and "Displaytime" goes back to the per-user settings file on close and
+// on destruction. Each case runs the probe program from a folder of its own, so that its
+// "App.vni" and its settings file belong to that case alone.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "HostStaging.h"
+#include "ScopedHandle.h"
+
+namespace {
+
+using ProbeReport = std::map<std::string, std::string>;
+
+std::wstring SettingsFolderFor(const std::wstring& appId) {
+    wchar_t sz[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, sz);
+    std::wstring folder = std::wstring(sz) + L"\\Quorvex";
+    return appId.empty() ? folder : folder + L"\\" + appId;
+}
+
+std::wstring SettingsFileFor(const std::wstring& appId) { return SettingsFolderFor(appId) + L"\\QVPreview2.cfg"; }
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A name no other test process uses.
+std::wstring UniqueAppId(const wchar_t* pszCase) {
+    return L"QVHostTests-" + std::to_wstring(GetCurrentProcessId()) + L"-" + pszCase;
+}
+
+// Stages the probe with the library, runs it and reads its report; fails the test when it does
+// not finish.
+ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile) {
+    ProbeReport report;
+    bool bStaged = StageParts(folder) && folder.CopyFromBin(L"host_probe.exe") && folder.WriteText(L"clip.MPEG", "");
+    EXPECT_TRUE(bStaged) << "the probe or the library is not built";
+    if (!bStaged) return report;
+    std::wstring reportFile = folder.PathOf(L"report.txt");
+    std::wstring commandLine =
+        L"\"" + folder.PathOf(L"host_probe.exe") + L"\" \"" + reportFile + L"\" \"" + settingsFile + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si, &pi)) {
+        ADD_FAILURE() << "cannot start the probe, error " << GetLastError();
+        return report;
+    }
+    ScopedHandle process(pi.hProcess);
+    ScopedHandle thread(pi.hThread);
+    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
+        TerminateProcess(pi.hProcess, 99);
+        ADD_FAILURE() << "the probe did not finish";
+    }
+    DWORD dwExit = 0;
+    GetExitCodeProcess(pi.hProcess, &dwExit);
+    EXPECT_EQ(dwExit, 0u) << "the probe stopped early or crashed";
+    std::ifstream in(reportFile.c_str());
+    for (std::string line; std::getline(in, line);) {
+        size_t eq = line.find('=');
+        if (eq != std::string::npos) report[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return report;
+}
+
+void RemoveSettings(const std::wstring& appId) {
+    DeleteFileW(SettingsFileFor(appId).c_str());
+    RemoveDirectoryW(SettingsFolderFor(appId).c_str());
+}
+
+}  // namespace
+
+TEST(HostSettings, WithoutAUsableAppIdTheWindowIsCreatedButDoesNothingAndWritesNothing) {
+    struct Case {
+        const char* name;
+        const char* appInfo;  // nullptr: no "App.vni"
+        std::wstring settingsFile;
+    };
+    const Case cases[] = {
+        {"no App.vni", nullptr, SettingsFileFor(L"")},
+        {"APPID notfound", "[Main]\r\nAPPID=notfound\r\n", SettingsFileFor(L"notfound")},
+        {"APPID NotFound", "[Main]\r\nAPPID=NotFound\r\n", SettingsFileFor(L"NotFound")},
+        {"empty APPID", "[Main]\r\nAPPID=\r\n", SettingsFileFor(L"")},
+        {"APPID in another section", "[Other]\r\nAPPID=QVHostTestsOther\r\n", SettingsFileFor(L"QVHostTestsOther")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StagingFolder folder;
+        if (c.appInfo) {
+            ASSERT_TRUE(folder.WriteText(L"App.vni", c.appInfo));
+        }
+        ProbeReport report = RunProbe(folder, c.settingsFile);
+        EXPECT_EQ(report["load"], "1");
+        EXPECT_EQ(report["create"], "1");
+        EXPECT_EQ(report["play"], "0");
+        EXPECT_EQ(report["loadfile"], "0");
+        EXPECT_EQ(report["afterClose"], "<nofile>");
+        EXPECT_EQ(report["destroyed"], "1");
+        EXPECT_EQ(report["afterDestroy"], "<nofile>");
+        EXPECT_EQ(report["unloaded"], "1");
+        EXPECT_FALSE(Exists(c.settingsFile));
+    }
+}
+
+TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
+    struct Case {
+        const wchar_t* name;
+        const char* stored;  // nullptr: no settings file before
+        const char* written;
+    };
+    const Case cases[] = {
+        {L"twelve", "[QVPreview]\r\nDisplaytime=12\r\n", "12"},
+        {L"trailing", "[QVPreview]\r\nDisplaytime=12abc\r\n", "12"},
+        {L"negative", "[QVPreview]\r\nDisplaytime=-7\r\n", "-7"},
+        {L"letters", "[QVPreview]\r\nDisplaytime=abc\r\n", "0"},
+        {L"empty", "[QVPreview]\r\nDisplaytime=\r\n", "0"},
+        {L"otherkey", "[QVPreview]\r\nOther=5\r\n", "0"},
+        {L"nofile", nullptr, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name);
+        std::wstring appId = UniqueAppId(c.name);
+        StagingFolder folder;
+        ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
+        std::wstring settingsFile = SettingsFileFor(appId);
+        if (c.stored) {
+            CreateDirectoryW(SettingsFolderFor(L"").c_str(), nullptr);
+            CreateDirectoryW(SettingsFolderFor(appId).c_str(), nullptr);
+            std::ofstream(settingsFile.c_str(), std::ios::binary) << c.stored;
+        }
+        ProbeReport report = RunProbe(folder, settingsFile);
+        EXPECT_EQ(report["create"], "1");
+        EXPECT_EQ(report["play"], "1");
+        EXPECT_EQ(report["loadfile"], "1");
+        EXPECT_EQ(report["closeEvents"], "1");
+        EXPECT_EQ(report["afterClose"], c.written);
+        EXPECT_EQ(report["destroyed"], "1");
+        EXPECT_EQ(report["afterDestroy"], c.written);
+        RemoveSettings(appId);
+    }
+}
+
+TEST(HostSettings, AppIdOfTwoNamesMakesNestedSettingsFolders) {
+    std::wstring appId = UniqueAppId(L"outer") + L"\\inner";
+    StagingFolder folder;
+    ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
+    ProbeReport report = RunProbe(folder, SettingsFileFor(appId));
+    EXPECT_EQ(report["loadfile"], "1");
+    EXPECT_EQ(report["afterDestroy"], "0");
+    RemoveSettings(appId);
+    RemoveDirectoryW(SettingsFolderFor(UniqueAppId(L"outer")).c_str());
+}

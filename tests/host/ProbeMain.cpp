@@ -1,0 +1,91 @@
+// A host program for the settings tests. The test copies it with the library into a folder of its
+// own, writes there the "App.vni" it wants, and runs it once:
+//   host_probe.exe <report file> <settings file>
+// It creates a preview window, tries to play and load, closes it with a double click, destroys it
+// and writes what it saw as key=value lines into the report file. Its exit code is 0 when it
+// got to the end.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "HostWindow.h"
+#include "PreviewApi.h"
+#include "ScopedLibrary.h"
+#include "StagingFolder.h"
+
+namespace {
+
+class Report {
+public:
+    explicit Report(const wchar_t* pszPath) : m_pFile(_wfopen(pszPath, L"w")) {}
+    ~Report() {
+        if (m_pFile) fclose(m_pFile);
+    }
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    bool IsOpen() const { return m_pFile != nullptr; }
+    void Add(const char* pszKey, const std::wstring& value) {
+        fprintf(m_pFile, "%s=%ls\n", pszKey, value.c_str());
+        fflush(m_pFile);
+    }
+    void Add(const char* pszKey, long long value) { Add(pszKey, std::to_wstring(value)); }
+
+private:
+    FILE* m_pFile;
+};
+
+// The stored value, "<none>" without the key, "<nofile>" without the file.
+std::wstring Displaytime(const wchar_t* pszSettings) {
+    if (GetFileAttributesW(pszSettings) == INVALID_FILE_ATTRIBUTES) return L"<nofile>";
+    wchar_t sz[64] = {};
+    GetPrivateProfileStringW(L"QVPreview", L"Displaytime", L"<none>", sz, 64, pszSettings);
+    return sz;
+}
+
+int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
+    if (nEvent == PV_EVENT_CLOSE) ++*static_cast<int*>(pUserData);
+    return 0;
+}
+
+int Run(Report& report, const wchar_t* pszSettings) {
+    std::wstring folder = StagingFolder::BinFolder();
+    ScopedLibrary library(LoadLibraryExW((folder + L"\\QVPreview.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    PreviewApi api;
+    report.Add("load", api.Resolve(library.Get()) ? 1 : 0);
+    if (!library.Get()) return 2;
+    HostWindow host;
+    HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    report.Add("create", hWnd ? 1 : 0);
+    if (!hWnd) return 3;
+    int nCloseEvents = 0;
+    report.Add("callback", api.SetCallback(hWnd, &CountEvent, &nCloseEvents));
+    report.Add("before", Displaytime(pszSettings));
+    report.Add("play", api.Play(hWnd));
+    std::wstring video = folder + L"\\clip.MPEG";  // written there by the test
+    report.Add("loadfile", api.LoadFile(hWnd, video.c_str(), 0));
+    report.Add("engine", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
+
+    SendMessageW(hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    report.Add("closeEvents", nCloseEvents);
+    report.Add("afterClose", Displaytime(pszSettings));
+
+    // Removed so that the write on destruction shows on its own.
+    DeleteFileW(pszSettings);
+    api.DestroyWnd(hWnd);
+    report.Add("destroyed", IsWindow(hWnd) ? 0 : 1);
+    report.Add("afterDestroy", Displaytime(pszSettings));
+    library.Reset();
+    report.Add("unloaded", 1);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) return 1;
+    Report report(argv[1]);
+    if (!report.IsOpen()) return 1;
+    return Run(report, argv[2]);
+}
