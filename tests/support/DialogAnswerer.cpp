@@ -60,6 +60,7 @@ void DialogAnswerer::OnActivate(HWND hWnd) {
     s.bHasCancel = GetDlgItem(hWnd, IDCANCEL) != nullptr;
     s.bHasNo = GetDlgItem(hWnd, IDNO) != nullptr;
     shown.push_back(s);
+    if (onShown) onShown();
     if (m_answers.empty()) return;
     Answer a = m_answers.front();
     m_answers.pop_front();

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
         bool bHasNo = false;
     };
     std::vector<Shown> shown;
+    // Runs whenever a dialog appears, before it is answered.
+    std::function<void()> onShown;
     size_t Pending() const { return m_answers.size(); }
 
 private:
