@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <cwchar>
 #include <new>
 
@@ -24,6 +25,28 @@ std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{&::OutputDebugStringW};
 // A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
 // writing the result.
 constexpr LONGLONG kUnwritten = LONGLONG(0x8000000000000001ULL);
+
+// YUV subtypes are FourCC codes on a fixed GUID base.
+bool IsFourCC(const GUID& subtype, const char (&fourcc)[5]) {
+    const GUID base = {0, 0x0000, 0x0010, {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+    const DWORD code = DWORD(BYTE(fourcc[0])) | DWORD(BYTE(fourcc[1])) << 8 | DWORD(BYTE(fourcc[2])) << 16 |
+                       DWORD(BYTE(fourcc[3])) << 24;
+    return subtype.Data1 == code && subtype.Data2 == base.Data2 && subtype.Data3 == base.Data3 &&
+           std::memcmp(subtype.Data4, base.Data4, sizeof base.Data4) == 0;
+}
+
+// The layouts the converter reads; false for any other subtype.
+bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
+    using Layout = Rgb24Converter::Layout;
+    if (IsFourCC(subtype, "I420") || IsFourCC(subtype, "IYUV")) *pLayout = Layout::I420;
+    else if (IsFourCC(subtype, "YV12")) *pLayout = Layout::YV12;
+    else if (IsFourCC(subtype, "NV12")) *pLayout = Layout::NV12;
+    else if (IsFourCC(subtype, "YUY2")) *pLayout = Layout::YUY2;
+    else if (IsFourCC(subtype, "UYVY")) *pLayout = Layout::UYVY;
+    else if (subtype == MEDIASUBTYPE_RGB32) *pLayout = Layout::RGB32;
+    else return false;
+    return true;
+}
 
 void FreeMediaType(AM_MEDIA_TYPE& mt) {
     if (mt.cbFormat) ::CoTaskMemFree(mt.pbFormat);
@@ -50,11 +73,16 @@ void CQVFrameExtract::TraceLine(LPCWSTR pszFormat, ...) {
 void CQVFrameExtract::Reset() {
     m_keyFrames.clear();
     m_nTotalFrames = 0;
+    m_nMicroSecPerFrame = 0;
     m_bOpened = FALSE;
+    ReleaseGraph();
+}
+
+void CQVFrameExtract::ReleaseGraph() {
     m_nWidth = 0;
     m_nHeight = 0;
     m_llAvgTimePerFrame = 0;
-    m_nMicroSecPerFrame = 0;
+    m_converter = Rgb24Converter();
     m_pDecoder.Reset();
     m_pNullRenderer.Reset();
     m_pGrabberFilter.Reset();
@@ -99,13 +127,20 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
     Reset();
     m_bAviIndex = ReadAviIndex(pszPath);
-    HRESULT hr = BuildGraph(pszPath);
-    if (FAILED(hr)) return hr;
+    // The decoder's own format first: a graph that converts every frame to RGB24 spends most
+    // of its time on frames that are only skipped. RGB24 when that format cannot be converted.
+    HRESULT hr = BuildGraph(pszPath, GUID_NULL);
+    if (FAILED(hr) || !ReadConnectedFormat()) {
+        ReleaseGraph();
+        if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return hr;
+        ReadConnectedFormat();
+    }
+    if (FAILED(hr = FinishGraph())) return hr;
     m_bOpened = TRUE;
     return S_OK;
 }
 
-HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath) {
+HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath, const GUID& subtype) {
     HRESULT hr = ::CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_ALL, IID_IGraphBuilder, m_pGraph.AsVoid());
     if (FAILED(hr)) return hr;
     hr = ::CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_ALL, IID_ICaptureGraphBuilder2,
@@ -121,7 +156,7 @@ HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath) {
     if (FAILED(m_pGrabberFilter->QueryInterface(IID_ISampleGrabber, pGrabber.AsVoid()))) return VFW_E_NO_INTERFACE;
     AM_MEDIA_TYPE mt = {};
     mt.majortype = MEDIATYPE_Video;
-    mt.subtype = MEDIASUBTYPE_RGB24;
+    mt.subtype = subtype;
     mt.formattype = GUID_NULL;
     pGrabber->SetMediaType(&mt);
     pGrabber->SetBufferSamples(TRUE);
@@ -138,12 +173,17 @@ HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath) {
     ComPtr<IMediaFilter> pMediaFilter;
     if (FAILED(m_pGraph->QueryInterface(IID_IMediaFilter, pMediaFilter.AsVoid()))) return VFW_E_NO_INTERFACE;
     pMediaFilter->SetSyncSource(nullptr);
-    ReadConnectedFormat();
+    return S_OK;
+}
 
+HRESULT CQVFrameExtract::FinishGraph() {
     ComPtr<IMediaSeeking> pSeeking;
     if (FAILED(m_pGraph->QueryInterface(IID_IMediaSeeking, pSeeking.AsVoid()))) return VFW_E_NO_INTERFACE;
     LONGLONG llDuration = 0;
-    if (FAILED(hr = pSeeking->GetDuration(&llDuration))) return hr;
+    HRESULT hr = pSeeking->GetDuration(&llDuration);
+    if (FAILED(hr)) return hr;
+    ComPtr<ISampleGrabber> pGrabber;
+    if (FAILED(m_pGrabberFilter->QueryInterface(IID_ISampleGrabber, pGrabber.AsVoid()))) return VFW_E_NO_INTERFACE;
     return pGrabber->SetCallback(new SampleGrabberCallback(this), 0);
 }
 
@@ -160,19 +200,29 @@ HRESULT CQVFrameExtract::RenderThroughGrabber() {
     return hr;
 }
 
-void CQVFrameExtract::ReadConnectedFormat() {
+// True when the frames can be handed over as RGB24: they are, or the converter takes them.
+bool CQVFrameExtract::ReadConnectedFormat() {
     ComPtr<IEnumPins> pEnum;
     ComPtr<IPin> pPin;
-    if (FAILED(m_pGrabberFilter->EnumPins(&pEnum)) || pEnum->Next(1, &pPin, nullptr) != S_OK) return;
+    if (FAILED(m_pGrabberFilter->EnumPins(&pEnum)) || pEnum->Next(1, &pPin, nullptr) != S_OK) return false;
     AM_MEDIA_TYPE mt = {};
-    if (FAILED(pPin->ConnectionMediaType(&mt))) return;
+    if (FAILED(pPin->ConnectionMediaType(&mt))) return false;
+    bool bUsable = false;
     if (mt.formattype == FORMAT_VideoInfo && mt.cbFormat >= sizeof(VIDEOINFOHEADER) && mt.pbFormat) {
         const VIDEOINFOHEADER* pVih = reinterpret_cast<const VIDEOINFOHEADER*>(mt.pbFormat);
         m_nWidth = pVih->bmiHeader.biWidth;
         m_nHeight = pVih->bmiHeader.biHeight;
         m_llAvgTimePerFrame = pVih->AvgTimePerFrame;
+        Rgb24Converter::Layout layout;
+        if (mt.subtype == MEDIASUBTYPE_RGB24) {
+            bUsable = true;
+        } else if (ConvertibleLayout(mt.subtype, &layout) && m_converter.Start(layout, m_nWidth, m_nHeight)) {
+            m_nHeight = m_converter.Height();
+            bUsable = true;
+        }
     }
     FreeMediaType(mt);
+    return bUsable;
 }
 
 HRESULT CQVFrameExtract::GetVideoSize(int* pnWidth, int* pnHeight) {
@@ -324,7 +374,7 @@ HRESULT CQVFrameExtract::SampleCBEvent(double, IMediaSample* pSample) {
     BYTE* pBits = nullptr;
     if (m_pfnCallback) {
         TraceLine(L"CQVFrameExtract::SampleCBEvent - m_pfnCallback");
-        if (SUCCEEDED(pSample->GetPointer(&pBits))) m_pfnCallback(pBits, pSample->GetActualDataLength(), m_pUser);
+        if (SUCCEEDED(pSample->GetPointer(&pBits))) Deliver(pBits, pSample->GetActualDataLength());
     }
     if (--m_nFramesLeft == 0 || !m_bRunning) {
         TraceLine(L"CQVFrameExtract::SampleCBEvent - SetEvent");
@@ -332,4 +382,14 @@ HRESULT CQVFrameExtract::SampleCBEvent(double, IMediaSample* pSample) {
     }
     TraceLine(L"CQVFrameExtract::SampleCBEvent - End");
     return S_OK;
+}
+
+void CQVFrameExtract::Deliver(BYTE* pBits, long nBytes) {
+    if (!m_converter.IsStarted()) {
+        m_pfnCallback(pBits, nBytes, m_pUser);
+        return;
+    }
+    // A sample too small for its format is counted but not delivered, like one without a buffer.
+    BYTE* pRgb = m_converter.Convert(pBits, nBytes > 0 ? size_t(nBytes) : 0);
+    if (pRgb) m_pfnCallback(pRgb, long(m_converter.OutputSize()), m_pUser);
 }

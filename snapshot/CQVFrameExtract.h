@@ -3,6 +3,11 @@
 // a media time, and hands each frame to a callback on the graph's streaming thread.
 #pragma once
 #include <windows.h>
+// dshow.h pulls in strsafe.h, which otherwise hides the C library's wide printf functions
+// from every file that includes this one (std::to_wstring among their users).
+#ifndef STRSAFE_NO_DEPRECATE
+#define STRSAFE_NO_DEPRECATE
+#endif
 #include <dshow.h>
 #include <qedit.h>
 
@@ -11,6 +16,7 @@
 
 #include "ComApartment.h"
 #include "ComPtr.h"
+#include "Rgb24Converter.h"
 #include "ScopedHandle.h"
 
 // Pixel bytes of one frame (valid only during the call), their count, and the owner's value.
@@ -43,9 +49,12 @@ public:
 
 private:
     static void TraceLine(LPCWSTR pszFormat, ...);
-    HRESULT BuildGraph(LPCWSTR pszPath);
+    HRESULT BuildGraph(LPCWSTR pszPath, const GUID& subtype);
     HRESULT RenderThroughGrabber();
-    void ReadConnectedFormat();
+    bool ReadConnectedFormat();
+    HRESULT FinishGraph();
+    void ReleaseGraph();
+    void Deliver(BYTE* pBits, long nBytes);
     LONGLONG FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart);
     bool MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime, LONGLONG* pllFrame) const;
     bool FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame, LONGLONG* pllTime) const;
@@ -77,4 +86,6 @@ private:
     // format's AvgTimePerFrame, else the AVI main header's microseconds per frame.
     LONGLONG m_llAvgTimePerFrame = 0;
     DWORD m_nMicroSecPerFrame = 0;
+    // Started when the grabber takes the decoder's own format rather than RGB24.
+    Rgb24Converter m_converter;
 };

@@ -13,6 +13,7 @@
 #include "CWinThread.h"
 #include "MessageTable.h"
 #include "snapshot/CQVFrameExtract.h"
+#include "snapshot/FrameWriteQueue.h"
 
 // Posted by the worker when the run is over; wParam and lParam 0.
 #define WM_SNAP_FINISHED (WM_USER + 200)
@@ -41,7 +42,7 @@ private:
 
     static UINT ExtractThreadProc(LPVOID pParam);
     HRESULT RunExtraction();
-    HRESULT ExtractAndWrite();
+    HRESULT ExtractAndWrite(FrameWriteQueue& queue);
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
     void ShowNextFile(int nFrame);
 
@@ -49,6 +50,7 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nFrameCount = 0;
+    FrameWriteQueue* m_pWriteQueue = nullptr;  // during a run
     CProgressCtrl m_progress;
     CButton m_btnAbort;
     // Kept (not self-deleting) so that the object outlives no running worker.

@@ -2,6 +2,11 @@
 // The grabber holds the only references; the object deletes itself at the last Release.
 #pragma once
 #include <windows.h>
+// dshow.h pulls in strsafe.h, which otherwise hides the C library's wide printf functions
+// from every file that includes this one (std::to_wstring among their users).
+#ifndef STRSAFE_NO_DEPRECATE
+#define STRSAFE_NO_DEPRECATE
+#endif
 #include <dshow.h>
 #include <qedit.h>
 

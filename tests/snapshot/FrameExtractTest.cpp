@@ -102,24 +102,26 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
         const std::wstring* file;
         LONGLONG start;
         int firstFrame;
+        long skipped;  // decoded from the key frame before the start and not delivered
     } cases[] = {
-        {"start of the file", &keys120, 0, 0},
-        {"ten frames after key frame 240", &keys120, 250 * kFrameTime, 250},
-        {"on key frame 240", &keys120, 240 * kFrameTime, 240},
-        {"one before key frame 240", &keys120, 239 * kFrameTime, 239},
-        {"after the last key frame", &keys120, 365 * kFrameTime, 365},
-        {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250},
-        {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250},
-        {"file without index", &noIndex, 20 * kFrameTime, 20},
-        {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250},
-        {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239},
-        {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240},
+        {"start of the file", &keys120, 0, 0, 0},
+        {"ten frames after key frame 240", &keys120, 250 * kFrameTime, 250, 10},
+        {"on key frame 240", &keys120, 240 * kFrameTime, 240, 0},
+        {"one before key frame 240", &keys120, 239 * kFrameTime, 239, 119},
+        {"after the last key frame", &keys120, 365 * kFrameTime, 365, 5},
+        {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250, 10},
+        {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250, 10},
+        {"file without index", &noIndex, 20 * kFrameTime, 20, 0},
+        {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250, 10},
+        {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239, 119},
+        {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Delivery delivery;
         EXPECT_EQ(S_OK, Extract(*c.file, c.start, 30, delivery));
         EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
+        EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
         EXPECT_EQ(std::vector<long>(30, AviFixture::RowStride(kWidth) * kHeight), delivery.byteCounts);
     }
 }
