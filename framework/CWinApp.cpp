@@ -62,8 +62,10 @@ int CWinApp::ExitInstance() { return 0; }
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
-BOOL AfxDllMain(HINSTANCE hInstance, DWORD dwReason) {
+BOOL AfxDllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved) {
     if (dwReason == DLL_PROCESS_ATTACH) return StartUp(hInstance);
-    if (dwReason == DLL_PROCESS_DETACH) ShutDown();
+    // At process exit (pReserved set) the libraries we loaded have already been shut down and the
+    // process takes everything with it: only a real unload runs ExitInstance.
+    if (dwReason == DLL_PROCESS_DETACH && !pReserved) ShutDown();
     return TRUE;
 }

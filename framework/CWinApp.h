@@ -18,5 +18,5 @@ public:
 
 CWinApp* AfxGetApp();
 
-// Called by the DLL's entry point.
-BOOL AfxDllMain(HINSTANCE hInstance, DWORD dwReason);
+// Called by the DLL's entry point with its arguments.
+BOOL AfxDllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved);

@@ -2,6 +2,6 @@
 
 #include "CWinApp.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
-    return AfxDllMain(hInstance, dwReason);
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID pReserved) {
+    return AfxDllMain(hInstance, dwReason, pReserved);
 }
