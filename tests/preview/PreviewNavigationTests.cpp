@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "PreviewFixture.h"
+#include "ResourceIds.h"
 #include "engine/EngineMessages.h"
 
 namespace {
@@ -126,4 +127,15 @@ TEST_F(PreviewNavigation, PointerRevealsOnlyAfterMovingMoreThanThreePixelsBothWa
     engine->SendToDrain(WM_PV_TOGGLEFULLSCREEN, 0, 0);
     engine->SendToDrain(WM_PV_MOUSEMOVE, 0, MAKELPARAM(50, 50));
     EXPECT_EQ(dlg->m_nLastMouseX, 0);  // outside full screen: ignored
+}
+
+TEST_F(PreviewNavigation, WithoutSkinLibraryTheEngineBackgroundIsBlack) {
+    // The fixture's window was set up with no skin library beside the program.
+    dlg->DestroyWindow();
+    CWnd::DeleteWhenIdle(dlg);
+    dlg = new CQVPreviewDlg;
+    engine->ClearLog();
+    ASSERT_TRUE(dlg->Create(IDD_PREVIEW, CWnd::FromHandle(host->Get())));
+    ASSERT_FALSE(EngineLog().empty());
+    EXPECT_EQ(EngineLog()[0], L"CreateWnd(0x00000000)");
 }

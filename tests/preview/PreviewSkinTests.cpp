@@ -1,0 +1,110 @@
+// The preview window's skin: its identifying text, the skin file it attaches, the engine
+// background read from the skin, and skin paths set while windows exist.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "CModuleState.h"
+#include "HostWindow.h"
+#include "ResourceIds.h"
+#include "StagingFolder.h"
+#include "preview/CQVPreviewDlg.h"
+#include "skin/SkinMessages.h"
+#include "skin/SkinPaths.h"
+#include "testdoubles/engine/EngineDouble.h"
+#include "testdoubles/skin/SkinDouble.h"
+
+namespace {
+
+class PreviewSkin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_hResources = LoadLibraryExW((StagingFolder::BinFolder() + L"\\..\\QVPreview.crl").c_str(), nullptr,
+                                      LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(m_hResources, nullptr);
+        AfxSetResourceHandle(m_hResources);
+        RegisterSkinMessages();
+        RegisterPreviewMessages();
+        // Loaded ahead so that values can be scripted before the window reads them.
+        m_hSkin = LoadLibraryW((StagingFolder::BinFolder() + L"\\HookWndU.DLL").c_str());
+        ASSERT_NE(m_hSkin, nullptr);
+        skin.reset(new SkinDoubleClient);
+    }
+    void TearDown() override {
+        for (CQVPreviewDlg* p : windows) {
+            p->DestroyWindow();
+            CWnd::DeleteWhenIdle(p);
+        }
+        skin.reset();
+        if (m_hSkin) FreeLibrary(m_hSkin);
+        if (m_hResources) FreeLibrary(m_hResources);
+    }
+    CQVPreviewDlg* Open() {
+        auto* p = new CQVPreviewDlg;
+        EXPECT_TRUE(p->Create(IDD_PREVIEW, CWnd::FromHandle(host.Get())));
+        windows.push_back(p);
+        return p;
+    }
+    std::vector<std::wstring> AttachLines() const {
+        std::vector<std::wstring> lines;
+        for (const std::wstring& l : skin->Log())
+            if (l.rfind(L"CallHookWnd(0x1000,", 0) == 0) lines.push_back(l);
+        return lines;
+    }
+
+    HostWindow host;
+    std::vector<CQVPreviewDlg*> windows;
+    std::unique_ptr<SkinDoubleClient> skin;
+
+private:
+    HMODULE m_hResources = nullptr;
+    HMODULE m_hSkin = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PreviewSkin, AttachesItsSectionAndTakesTheEngineBackgroundFromTheSkin) {
+    skin->SetValue("Definition", "BKColour", 0x123456);
+    CQVPreviewDlg* dlg = Open();
+    EXPECT_EQ(std::wstring(dlg->GetWindowText()), L"{5C020DDD-0A6F-41af-842B-1B60F3CFD5A0}");
+    std::wstring exeFolder = StagingFolder::BinFolder();
+    std::vector<std::wstring> expected = {
+        L"CallHookWnd(0x1, 0, 0, 0, 0)",
+        L"CallHookWnd(0x1000, 1, <dialog>, \"IDD_DIALOG_PREVIEW.ini\", \"" + exeFolder + L"\\Capture_PreviewDe.bff\")",
+        L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
+    };
+    EXPECT_EQ(skin->Log(), expected);
+    EngineDoubleClient engine;
+    ASSERT_FALSE(engine.Log().empty());
+    EXPECT_EQ(engine.Log()[0], L"CreateWnd(0x00123456)");
+}
+
+TEST_F(PreviewSkin, SkinWithoutTheValueGivesTheRequestsDefault) {
+    Open();
+    EngineDoubleClient engine;
+    ASSERT_FALSE(engine.Log().empty());
+    EXPECT_EQ(engine.Log()[0], L"CreateWnd(0x00222222)");
+}
+
+TEST_F(PreviewSkin, NewSkinPathReachesOnlyWindowsInitialisedLater) {
+    SetSkinPaths(L"D:\\Skins\\Blue.bff");
+    Open();
+    SetSkinPaths(L"D:\\Skins\\Red.bff");
+    Open();
+    std::vector<std::wstring> lines = AttachLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(L"\"D:\\Skins\\Blue.bff\""), std::wstring::npos);
+    EXPECT_NE(lines[1].find(L"\"D:\\Skins\\Red.bff\""), std::wstring::npos);
+    SetSkinPaths(L"");
+}
+
+TEST_F(PreviewSkin, CloseButtonHasItsTipAndTheLabelFitsTheName) {
+    CQVPreviewDlg* dlg = Open();
+    EXPECT_EQ(dlg->m_toolTip.GetToolCount(), 1);
+    std::wstring longName(200, L'n');
+    dlg->LoadFile((L"C:\\media\\" + longName + L".jpg").c_str(), FALSE);
+    std::wstring shown = dlg->m_stcFileName.GetWindowText().GetString();
+    EXPECT_LT(shown.size(), longName.size());
+    EXPECT_EQ(shown.substr(shown.size() - 3), L"...");
+}
