@@ -40,12 +40,15 @@ int Run(int nTotal) {
     }
     HostWindow host;
     const std::wstring files[] = {stage.PathOf(L"Holiday.JPG"), stage.PathOf(L"clip.MPEG")};
-    if (!RunPreviewCycle(api, host.Get(), files[0])) {
-        printf("error=the first cycle failed\n");
+    // A first window loads the engine double, which this program then keeps loaded.
+    HWND hFirst = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    EngineDoubleClient engine;
+    api.DestroyWnd(hFirst);
+    if (!engine.IsLoaded()) {
+        printf("error=the engine double was not loaded\n");
         return 1;
     }
-    EngineDoubleClient engine;
-    for (int i = 2; i <= nTotal; ++i) {
+    for (int i = 1; i <= nTotal; ++i) {
         if (!RunPreviewCycle(api, host.Get(), files[i % 2])) {
             printf("error=cycle %d failed\n", i);
             return 1;

@@ -11,12 +11,9 @@ std::wstring LoadLine(Media media, const std::wstring& path, int nId) {
 
 std::vector<std::wstring> LoadCalls(Media media, const std::wstring& path, int nFit, int nZoom, int nId) {
     std::vector<std::wstring> calls = {
-        L"UnloadFile(" + Id(nId) + L")",
-        LoadLine(media, path, nId),
-        L"GetResolution(" + Id(nId) + L")",
-        L"FitToWnd(" + std::to_wstring(nFit) + L", " + Id(nId) + L")",
-        L"ShowWnd(1, " + Id(nId) + L")",
-        L"GetImageSizePercent(" + Id(nId) + L")",
+        L"UnloadFile(" + Id(nId) + L")",    LoadLine(media, path, nId),
+        L"GetResolution(" + Id(nId) + L")", L"FitToWnd(" + std::to_wstring(nFit) + L", " + Id(nId) + L")",
+        L"ShowWnd(1, " + Id(nId) + L")",    L"GetImageSizePercent(" + Id(nId) + L")",
     };
     if (nZoom) calls.push_back(L"Zoom(" + std::to_wstring(nZoom) + L", " + Id(nId) + L")");
     if (media != Media::Photo) calls.push_back(L"GetFrameCount(" + Id(nId) + L")");

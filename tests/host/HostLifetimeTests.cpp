@@ -200,7 +200,8 @@ TEST(HostSecurity, EnginePlantedInTheCurrentFolderIsNotLoaded) {
     GetCurrentDirectoryW(MAX_PATH, szPrevious);
     ASSERT_TRUE(SetCurrentDirectoryW(current.Path().c_str()));
 
-    ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(libraryFolder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    ScopedLibrary library(
+        LoadLibraryExW(StagedLibraryPath(libraryFolder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     PreviewApi api;
     ASSERT_TRUE(api.Resolve(library.Get()));
     HostWindow host;

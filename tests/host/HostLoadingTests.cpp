@@ -13,11 +13,17 @@ TEST(HostLoading, LoadFailsCleanlyWithoutTheResourceLibraryOrItsLoader) {
         {"without QVPreview.crl", kStageAll & ~kStageResources},
         {"without QVLoadRs.dll", kStageAll & ~kStageLoader},
     };
+    // The test runs in bin/, where a QVLoadRs.dll lies that the system's search would find.
+    StagingFolder empty;
+    wchar_t szPrevious[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, szPrevious);
+    ASSERT_TRUE(SetCurrentDirectoryW(empty.Path().c_str()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StagingFolder folder;
         ASSERT_TRUE(StageParts(folder, c.parts));
-        ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(folder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        ScopedLibrary library(
+            LoadLibraryExW(StagedLibraryPath(folder).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
         EXPECT_EQ(library.Get(), nullptr);
         EXPECT_NE(GetLastError(), DWORD(ERROR_SUCCESS));
         EXPECT_EQ(GetModuleHandleW(L"QVPreview.dll"), nullptr) << "a failed load left the module mapped";
@@ -27,6 +33,7 @@ TEST(HostLoading, LoadFailsCleanlyWithoutTheResourceLibraryOrItsLoader) {
     ASSERT_TRUE(StageParts(complete));
     ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(complete).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     EXPECT_NE(library.Get(), nullptr);
+    SetCurrentDirectoryW(szPrevious);
 }
 
 TEST_F(HostFixture, AllSixteenExportsResolveByPlainNameAndByAlphabeticalOrdinal) {

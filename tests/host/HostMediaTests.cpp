@@ -51,12 +51,14 @@ TEST_F(HostFixture, ExtensionAloneDecidesPhotoVideoOrNothing) {
         bool bVideo;
     };
     const Case cases[] = {
-        {L"a.bmp", L"LoadFile", false},      {L"Holiday.JPG", L"LoadFile", false}, {L"a.jpeg", L"LoadFile", false},
-        {L"a.PNG", L"LoadFile", false},      {L"a.tif", L"LoadFile", false},       {L"a.Tiff", L"LoadFile", false},
-        {L"a.wmv", L"LoadFile", true},       {L"a.AVI", L"LoadFile", true},        {L"clip.MPEG", L"LoadFile", true},
-        {L"a.asf", L"LoadFile", true},       {L"a.mpg", L"LoadFile", true},        {L"clip.mp4", nullptr, false},
-        {L"README", nullptr, false},         {L"a.jpg.txt", nullptr, false},       {L"a.", nullptr, false},
-        {L"photos.jpg\\README", nullptr, false},
+        {L"a.bmp", L"LoadFile", false},    {L"Holiday.JPG", L"LoadFile", false},
+        {L"a.jpeg", L"LoadFile", false},   {L"a.PNG", L"LoadFile", false},
+        {L"a.tif", L"LoadFile", false},    {L"a.Tiff", L"LoadFile", false},
+        {L"a.wmv", L"LoadFile", true},     {L"a.AVI", L"LoadFile", true},
+        {L"clip.MPEG", L"LoadFile", true}, {L"a.asf", L"LoadFile", true},
+        {L"a.mpg", L"LoadFile", true},     {L"clip.mp4", nullptr, false},
+        {L"README", nullptr, false},       {L"a.jpg.txt", nullptr, false},
+        {L"a.", nullptr, false},           {L"photos.jpg\\README", nullptr, false},
     };
     CreateDirectoryW(stage.PathOf(L"photos.jpg").c_str(), nullptr);
     for (const Case& c : cases) {
@@ -118,7 +120,8 @@ TEST_F(HostFixture, EngineScaleIsRecordedWithinTenToThreeHundredWithACorrectingZ
         int nZoom;  // 0: no Zoom call
     };
     const Case cases[] = {
-        {5, 10, 10}, {9, 10, 10}, {10, 10, 0}, {100, 100, 0}, {300, 300, 0}, {301, 300, 300}, {350, 300, 300}, {-1, 10, 10},
+        {5, 10, 10},   {9, 10, 10},     {10, 10, 0},     {100, 100, 0},
+        {300, 300, 0}, {301, 300, 300}, {350, 300, 300}, {-1, 10, 10},
     };
     for (Media media : {Media::Photo, Media::Video}) {
         std::wstring path = MediaFile(media == Media::Photo ? L"Holiday.JPG" : L"clip.MPEG");
@@ -172,7 +175,8 @@ TEST_F(HostFixture, LoadsThatTheEngineRefusesReturnFalseAfterUnloadingAndRaiseNo
         Engine().SetResult(c.refusing, -1);
         events.clear();
         EXPECT_EQ(api.LoadFile(h, path.c_str(), c.bThumbnail), 0);
-        EXPECT_EQ(Log(), (std::vector<std::wstring>{L"UnloadFile(1)", std::wstring(c.load) + L"(" + Quote(path) + L", 1, 1)"}));
+        EXPECT_EQ(Log(), (std::vector<std::wstring>{L"UnloadFile(1)",
+                                                    std::wstring(c.load) + L"(" + Quote(path) + L", 1, 1)"}));
         EXPECT_TRUE(events.empty());
         EXPECT_EQ(api.GetStatus(h), PV_STATUS_STOPPED);
     }

@@ -56,10 +56,8 @@ TEST_F(HostFixture, PlaybackMessagesReturnZeroExceptPlayPauseWhichReturnsOne) {
         LRESULT nResult;
     };
     const Case cases[] = {
-        {"WM_PV_PLAYSTOPPED", WM_PV_PLAYSTOPPED, 0, 0},
-        {"WM_PV_POSITION", WM_PV_POSITION, 55, 0},
-        {"WM_PV_PLAYPROBE", WM_PV_PLAYPROBE, 0, 0},
-        {"WM_PV_PLAYPAUSE", WM_PV_PLAYPAUSE, 0, 1},
+        {"WM_PV_PLAYSTOPPED", WM_PV_PLAYSTOPPED, 0, 0},   {"WM_PV_POSITION", WM_PV_POSITION, 55, 0},
+        {"WM_PV_PLAYPROBE", WM_PV_PLAYPROBE, 0, 0},       {"WM_PV_PLAYPAUSE", WM_PV_PLAYPAUSE, 0, 1},
         {"WM_PV_PLAYPAUSE again", WM_PV_PLAYPAUSE, 0, 1},
     };
     for (const Case& c : cases) {
@@ -108,16 +106,14 @@ TEST_F(HostFixture, PlayProbeSeeksToOneTenthOnlyWhilePlayingBeforeAnyPositionAnd
         {"playing after position 0", 60, [&](HWND) { Engine().SendToDrain(WM_PV_POSITION, 0, 0); }, true},
         {"paused", 60, [&](HWND h) { api.Pause(h); }, false},
         {"stopped", 60, [&](HWND h) { api.Stop(h); }, false},
-        {"played again after the end",
-         60,
+        {"played again after the end", 60,
          [&](HWND h) {
              Engine().SendToDrain(WM_PV_POSITION, 5, 0);
              Engine().SendToDrain(WM_PV_PLAYSTOPPED, 0, 0);
              api.Play(h);
          },
          true},
-        {"reloaded after a position",
-         60,
+        {"reloaded after a position", 60,
          [&](HWND h) {
              Engine().SendToDrain(WM_PV_POSITION, 5, 0);
              api.LoadFile(h, MediaFile(L"other.avi").c_str(), 0);

@@ -45,7 +45,8 @@ ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile) {
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si, &pi)) {
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si,
+                        &pi)) {
         ADD_FAILURE() << "cannot start the probe, error " << GetLastError();
         return report;
     }
@@ -124,7 +125,8 @@ TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
         SCOPED_TRACE(testing::Message() << c.name);
         std::wstring appId = UniqueAppId(c.name);
         StagingFolder folder;
-        ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
+        ASSERT_TRUE(
+            folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
         std::wstring settingsFile = SettingsFileFor(appId);
         if (c.stored) {
             CreateDirectoryW(SettingsFolderFor(L"").c_str(), nullptr);

@@ -7,10 +7,11 @@
 
 TEST_F(HostFixture, ThousandCreateLoadDestroyCyclesLeaveNoWindowsBehind) {
     std::wstring files[] = {MediaFile(L"Holiday.JPG"), MediaFile(L"clip.MPEG")};
-    // The first window loads the engine and gives the thread its one-time windows; count from there.
-    ASSERT_TRUE(RunPreviewCycle(api, host->Get(), files[0]));
-    engine.reset(new EngineDoubleClient);
-    ASSERT_TRUE(engine->IsLoaded());
+    // A first window loads the engine double, which the test then keeps loaded, and gives the thread
+    // its one-time windows; counting starts after it.
+    HWND hFirst = CreatePreview();
+    ASSERT_NE(hFirst, nullptr);
+    api.DestroyWnd(hFirst);
     PumpMessages(20);
     int nStartWindows = CountThreadWindows();
     int nStartEngineWindows = Engine().LiveWindowCount();

@@ -1,9 +1,9 @@
 #include "PreviewApi.h"
 
-const char* const kExportNames[16] = {"AddFile",   "AddFileThumbnail", "Clear",          "CreateWnd",
-                                      "DestroyWnd", "FitToWnd",        "GetSizePercent", "GetStatus",
-                                      "LoadFile",  "Pause",            "Play",           "SetBffPathName",
-                                      "SetCallback", "Stop",           "UnloadFile",     "Zoom"};
+const char* const kExportNames[16] = {"AddFile",  "AddFileThumbnail", "Clear",       "CreateWnd", "DestroyWnd",
+                                      "FitToWnd", "GetSizePercent",   "GetStatus",   "LoadFile",  "Pause",
+                                      "Play",     "SetBffPathName",   "SetCallback", "Stop",      "UnloadFile",
+                                      "Zoom"};
 
 namespace {
 template <class Fn>

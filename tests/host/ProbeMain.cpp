@@ -51,7 +51,8 @@ int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
 
 int Run(Report& report, const wchar_t* pszSettings) {
     std::wstring folder = StagingFolder::BinFolder();
-    ScopedLibrary library(LoadLibraryExW((folder + L"\\QVPreview.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    ScopedLibrary library(
+        LoadLibraryExW((folder + L"\\QVPreview.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     PreviewApi api;
     report.Add("load", api.Resolve(library.Get()) ? 1 : 0);
     if (!library.Get()) return 2;
