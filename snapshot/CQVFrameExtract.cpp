@@ -127,11 +127,16 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
     Reset();
     m_bAviIndex = ReadAviIndex(pszPath);
-    // The decoder's own format first: a graph that converts every frame to RGB24 spends most
-    // of its time on frames that are only skipped. RGB24 when that format cannot be converted.
-    HRESULT hr = BuildGraph(pszPath, GUID_NULL);
-    if (FAILED(hr) || !ReadConnectedFormat()) {
-        ReleaseGraph();
+    HRESULT hr = E_FAIL;
+    // Where frames between a key frame and the start are decoded only to be skipped, the
+    // grabber takes the decoder's own format and just the delivered frames are converted:
+    // converting every frame to RGB24 would cost most of the run.
+    if (m_bAviIndex && m_keyFrames.size() < m_nTotalFrames) {
+        hr = BuildGraph(pszPath, GUID_NULL);
+        if (SUCCEEDED(hr) && !ReadConnectedFormat()) hr = E_FAIL;
+        if (FAILED(hr)) ReleaseGraph();
+    }
+    if (FAILED(hr)) {
         if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return hr;
         ReadConnectedFormat();
     }
@@ -289,6 +294,8 @@ LONGLONG CQVFrameExtract::FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llS
 
 HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLBACK pfnCallback, void* pUser) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
+    // No count to reach would leave the run going to the end of the file.
+    if (nCount < 1) return E_INVALIDARG;
     m_pfnCallback = pfnCallback;
     m_pUser = pUser;
     ComPtr<IMediaSeeking> pSeeking;

@@ -2,6 +2,7 @@
 // delivered, how many, and how a run ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "AviFixture.h"
@@ -27,11 +28,14 @@ struct Delivery {
     CQVFrameExtract* pExtract = nullptr;
     std::vector<int> frames;
     std::vector<long> byteCounts;
+    bool keepPixels = false;
+    std::vector<std::vector<uint8_t>> pixels;
     int nAbortAt = 0;  // calls AbortCapture from inside this delivery (1-based); 0: never
 
     static void Callback(BYTE* pBits, long nBytes, void* pUser) {
         Delivery* self = static_cast<Delivery*>(pUser);
         self->byteCounts.push_back(nBytes);
+        if (self->keepPixels) self->pixels.emplace_back(pBits, pBits + nBytes);
         // The grabber's RGB24 rows are bottom-up: turn them for the decoder.
         const int stride = AviFixture::RowStride(kWidth);
         std::vector<uint8_t> topDown(size_t(stride) * kHeight);
@@ -126,6 +130,32 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
     }
 }
 
+TEST_F(FrameExtractTest, CompressedFramesAreSkippedUndecodedAndDeliveredAsRgb24) {
+    // Made at build time by ffmpeg: MPEG-4, key frames 0, 50, 100..., the fixture's bar codes.
+    const std::wstring path = L"snapshot-mpeg4.avi";
+    if (!SnapTestFiles::Exists(path)) GTEST_SKIP() << "no snapshot-mpeg4.avi (ffmpeg missing at build time)";
+    struct Case {
+        int start;
+        long skipped;
+    } cases[] = {{0, 0}, {120, 20}, {149, 49}, {150, 0}, {260, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        Delivery delivery;
+        delivery.keepPixels = true;
+        EXPECT_EQ(S_OK, Extract(path, c.start * kFrameTime, 30, delivery));
+        EXPECT_EQ(Frames(c.start, 30), delivery.frames);
+        EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
+        EXPECT_EQ(std::vector<long>(30, AviFixture::RowStride(kWidth) * kHeight), delivery.byteCounts);
+        ASSERT_EQ(30u, delivery.pixels.size());
+        for (size_t i = 0; i < delivery.pixels.size(); ++i) {
+            const std::vector<uint8_t> source = AviFixture::FramePixels(kWidth, kHeight, uint32_t(c.start + i));
+            double total = 0;
+            for (size_t b = 0; b < source.size(); ++b) total += std::abs(int(source[b]) - int(delivery.pixels[i][b]));
+            EXPECT_LT(total / source.size(), 8.0) << "frame " << c.start + i;
+        }
+    }
+}
+
 TEST_F(FrameExtractTest, DeliversExactlyTheCountWhileMoreSamplesArrive) {
     const std::wstring path = m_files.Write(L"long.avi", Video(200, 1).Bytes());
     Delivery delivery;
@@ -179,6 +209,7 @@ TEST_F(FrameExtractTest, FailuresBeforeARun) {
     int w = -1, h = -1;
     EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
     EXPECT_EQ(VFW_E_NO_INTERFACE, extract.ExtractFrames(0, 30, &Delivery::Callback, nullptr));
+    EXPECT_EQ(E_INVALIDARG, extract.ExtractFrames(0, 0, &Delivery::Callback, nullptr));
     EXPECT_TRUE(FAILED(extract.OpenFile(m_files.Path(L"absent.avi").c_str())));
     EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
     EXPECT_TRUE(FAILED(extract.OpenFile(m_files.Write(L"junk.avi", std::vector<uint8_t>(5000, 0x41)).c_str())));
