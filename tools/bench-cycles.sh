@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Memory over many preview-window cycles: runs bin/host/host_cycles.exe (create, load, destroy,
+# 10,000 times by default) under Wine and prints the resident memory of its process, read from
+# /proc outside Wine, after 1,000 cycles and after the last one. Not a test: it prints figures.
+#   BUILD_DIR=<build dir> bash tools/bench-cycles.sh [cycles]
+# Builds the program and what it stages into BUILD_DIR (default: build) when they are missing.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+PROGRAM="$BUILD_DIR/bin/host/host_cycles.exe"
+
+if [ "${1:-}" != "--in-display" ]; then
+    CYCLES="${1:-10000}"
+    if [ ! -f "$PROGRAM" ]; then
+        bash "$ROOT/tools/setup.sh"
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+              -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/mingw-i686.cmake" >/dev/null
+    fi
+    # Always brought up to date, and only what the program needs.
+    cmake --build "$BUILD_DIR" --target host_cycles >/dev/null
+    source "$ROOT/tools/wine-env.sh"
+    wine_prefix_init
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --in-display "$CYCLES"
+fi
+
+CYCLES="$2"
+source "$ROOT/tools/wine-env.sh"
+WORK="$(mktemp -d)"
+cleanup() {
+    exec 3>&- 2>/dev/null || true
+    [ -n "${RUNNER:-}" ] && kill "$RUNNER" 2>/dev/null || true
+    wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+wineserver -p >/dev/null 2>&1 </dev/null
+wine wineboot >/dev/null 2>&1 </dev/null
+
+mkfifo "$WORK/continue"
+cd "$BUILD_DIR/bin/host"
+START=$(date +%s)
+wine "$PROGRAM" "$CYCLES" <"$WORK/continue" >"$WORK/out" 2>"$WORK/err" &
+RUNNER=$!
+exec 3>"$WORK/continue"
+
+# Waits until the program has printed a line starting with the text; fails on exit or timeout.
+wait_for() {
+    local i
+    for ((i = 0; i < 6000; i++)); do
+        grep -q "^$1" "$WORK/out" && return 0
+        grep -q "^error=" "$WORK/out" && break
+        kill -0 "$RUNNER" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "host_cycles.exe did not reach '$1':" >&2
+    cat "$WORK/out" "$WORK/err" >&2
+    exit 1
+}
+
+# The Wine process running the program: the one whose command line names it and whose image is
+# Wine's loader.
+program_pid() {
+    local p best="" best_rss=-1 rss
+    for p in $(pgrep -f host_cycles.exe); do
+        [ "$p" = "$$" ] && continue
+        readlink "/proc/$p/exe" 2>/dev/null | grep -q 'wine' || continue
+        rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$p/status" 2>/dev/null || echo 0)
+        if [ "${rss:-0}" -gt "$best_rss" ]; then best=$p; best_rss=$rss; fi
+    done
+    echo "$best"
+}
+
+# Prints the figures at a checkpoint and leaves the resident memory in RSS.
+report() {
+    local line pid
+    line=$(grep "^cycles=$1 " "$WORK/out")
+    pid=$(program_pid)
+    [ -n "$pid" ] || { echo "cannot find the program's process" >&2; exit 1; }
+    RSS=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    printf '%6s cycles: VmRSS %7d kB   (%s, pid %s, %ds)\n' "$1" "$RSS" "${line#* }" "$pid" $(($(date +%s) - START))
+}
+
+FIRST=1000
+[ "$CYCLES" -lt "$FIRST" ] && FIRST="$CYCLES"
+wait_for "cycles=$FIRST "
+report "$FIRST"
+RSS_FIRST=$RSS
+echo >&3
+if [ "$CYCLES" -gt "$FIRST" ]; then
+    wait_for "cycles=$CYCLES "
+    report "$CYCLES"
+    RSS_LAST=$RSS
+    echo >&3
+else
+    RSS_LAST=$RSS_FIRST
+fi
+wait "$RUNNER" || { echo "host_cycles.exe failed:" >&2; cat "$WORK/out" "$WORK/err" >&2; exit 1; }
+RUNNER=""
+
+GROWTH=$((RSS_LAST - RSS_FIRST))
+MORE=$((CYCLES - FIRST))
+if [ "$MORE" -gt 0 ]; then
+    echo "growth from $FIRST to $CYCLES cycles: $GROWTH kB ($((GROWTH * 1024 / MORE)) bytes per cycle)"
+fi
