@@ -24,7 +24,8 @@ const int kButton = 1012;
 bool SkinLoaded() { return GetModuleHandleW(kSkinDll) != nullptr; }
 
 std::wstring Attach(int nHook, const wchar_t* pszIni, const std::wstring& skinFile) {
-    return L"CallHookWnd(0x1000, " + std::to_wstring(nHook) + L", <dialog>, \"" + pszIni + L"\", \"" + skinFile + L"\")";
+    return L"CallHookWnd(0x1000, " + std::to_wstring(nHook) + L", <dialog>, \"" + pszIni + L"\", \"" + skinFile +
+           L"\")";
 }
 std::wstring Code(const wchar_t* pszHex, int nHook) {
     return std::wstring(L"CallHookWnd(") + pszHex + L", " + std::to_wstring(nHook) + L", 0, 0, 0)";
@@ -119,10 +120,10 @@ TEST_F(SkinBindingTest, ValueAndControlRequestsNeedAnInstance) {
     EXPECT_EQ(hook.GetValue("Definition", "Scripted", 7, "Def.ini"), 0x123456);
     hook.SetControlParam(m_dialog.Button(kButton), -1);
     EXPECT_EQ(m_pSkin->Log(), Lines({
-                                  L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
-                                  L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Scripted\", 0, 7, \"Def.ini\"})",
-                                  L"CallHookWnd(0x100, 1, 0, <ctrl 1012>, -1)",
-                              }));
+        L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
+        L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Scripted\", 0, 7, \"Def.ini\"})",
+        L"CallHookWnd(0x100, 1, 0, <ctrl 1012>, -1)",
+    }));
 }
 
 TEST_F(SkinBindingTest, AFailedCreationLeavesNoInstanceAndNoLibrary) {
