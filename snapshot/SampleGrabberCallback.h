@@ -12,10 +12,9 @@
 
 class CQVFrameExtract;
 
-class SampleGrabberCallback : public ISampleGrabberCB {
+class SampleGrabberCallback final : public ISampleGrabberCB {
 public:
     explicit SampleGrabberCallback(CQVFrameExtract* pOwner) : m_pOwner(pOwner) {}
-    virtual ~SampleGrabberCallback() = default;
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
     STDMETHODIMP_(ULONG) AddRef() override;
@@ -24,6 +23,9 @@ public:
     STDMETHODIMP BufferCB(double SampleTime, BYTE* pBuffer, long BufferLen) override;
 
 private:
+    // Only the last Release ends the object.
+    ~SampleGrabberCallback() = default;
+
     volatile LONG m_cRef = 0;
     CQVFrameExtract* m_pOwner;
 };
