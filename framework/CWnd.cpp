@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "AFX_MAINTAIN_STATE2.h"
 
@@ -17,10 +18,16 @@ struct CurrentMessage {
 };
 thread_local CurrentMessage t_current = {};
 
-// Wrappers for windows we do not own, dropped once their window is gone.
+// Wrappers for windows we do not own, dropped once their window is gone. Not thread_local: a
+// thread_local object with a destructor pins the DLL in memory until the thread ends.
 std::map<HWND, std::unique_ptr<CWnd>>& TemporaryWrappers() {
-    thread_local std::map<HWND, std::unique_ptr<CWnd>> wrappers;
+    static std::map<HWND, std::unique_ptr<CWnd>> wrappers;
     return wrappers;
+}
+
+std::mutex& TemporaryWrappersLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 void PruneTemporaryWrappers() {
@@ -54,6 +61,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 CWnd* CWnd::FromHandle(HWND hWnd) {
     if (!hWnd) return nullptr;
     if (CWnd* p = FromHandlePermanent(hWnd)) return p;
+    std::lock_guard<std::mutex> guard(TemporaryWrappersLock());
     auto& wrappers = TemporaryWrappers();
     auto it = wrappers.find(hWnd);
     if (it != wrappers.end()) return it->second.get();
