@@ -8,6 +8,7 @@
 #include "HostFixture.h"
 #include "HostStaging.h"
 #include "MessagePump.h"
+#include "ProbeRun.h"
 #include "engine/EngineMessages.h"
 
 namespace {
@@ -214,6 +215,20 @@ TEST(HostSecurity, EnginePlantedInTheCurrentFolderIsNotLoaded) {
     api.DestroyWnd(h);
     library.Reset();
     SetCurrentDirectoryW(szPrevious);
+}
+
+TEST(HostSecurity, EngineBesideTheHostProgramServesWhenNoneIsBesideTheLibrary) {
+    StagingFolder folder;
+    ASSERT_TRUE(StageProbe(folder, false));
+    for (const wchar_t* name : {L"QVPreview.dll", L"QVLoadRs.dll", L"QVPreview.crl"})
+        ASSERT_TRUE(folder.CopyFromBin(std::wstring(L"..\\") + name, std::wstring(L"lib\\") + name));
+    ASSERT_TRUE(CopyEngineDouble(folder.PathOf(L"QVPVViewEngU.dll")));
+    ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=QVHostTests\r\n"));
+    ProbeReport report = RunProbe(folder, folder.PathOf(L"none.cfg"), L"lib");
+    EXPECT_EQ(report["create"], "1");
+    EXPECT_EQ(report["engine"], "1");
+    EXPECT_EQ(report["play"], "1");
+    EXPECT_EQ(report["loadfile"], "1");
 }
 
 TEST_F(HostFixture, OverlongPathsAreRefusedWithoutReachingTheEngine) {

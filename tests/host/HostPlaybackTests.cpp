@@ -31,6 +31,8 @@ TEST_F(HostFixture, PlayPauseAndStopChangeTheStateOnlyWhenTheEngineAnswersOne) {
         {"Stop accepted", "Stop", 1, [&] { return api.Stop(h); }, 1, PV_STATUS_STOPPED},
         {"Pause refused", "Pause", 0, [&] { return api.Pause(h); }, 0, PV_STATUS_STOPPED},
         {"Play accepted again", "Play", 1, [&] { return api.Play(h); }, 1, PV_STATUS_PLAYING},
+        {"Clear keeps the state", "Play", 1, [&] { return api.Clear(h), 0; }, 0, PV_STATUS_PLAYING},
+        {"UnloadFile keeps the state", "Play", 1, [&] { return api.UnloadFile(h, 0), 0; }, 0, PV_STATUS_PLAYING},
         {"engine reports the end", "Play", 1, [&] { return int(Engine().SendToDrain(WM_PV_PLAYSTOPPED, 0, 0)); }, 0,
          PV_STATUS_STOPPED},
         {"Pause after the end", "Pause", 1, [&] { return api.Pause(h); }, 1, PV_STATUS_PAUSED},

@@ -6,15 +6,11 @@
 #include <shlobj.h>
 
 #include <fstream>
-#include <map>
 #include <string>
 
-#include "HostStaging.h"
-#include "ScopedHandle.h"
+#include "ProbeRun.h"
 
 namespace {
-
-using ProbeReport = std::map<std::string, std::string>;
 
 std::wstring SettingsFolderFor(const std::wstring& appId) {
     wchar_t sz[MAX_PATH] = {};
@@ -30,41 +26,6 @@ bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) 
 // A name no other test process uses.
 std::wstring UniqueAppId(const wchar_t* pszCase) {
     return L"QVHostTests-" + std::to_wstring(GetCurrentProcessId()) + L"-" + pszCase;
-}
-
-// Stages the probe with the library, runs it and reads its report; fails the test when it does
-// not finish.
-ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile) {
-    ProbeReport report;
-    bool bStaged = StageParts(folder) && folder.CopyFromBin(L"host_probe.exe") && folder.WriteText(L"clip.MPEG", "");
-    EXPECT_TRUE(bStaged) << "the probe or the library is not built";
-    if (!bStaged) return report;
-    std::wstring reportFile = folder.PathOf(L"report.txt");
-    std::wstring commandLine =
-        L"\"" + folder.PathOf(L"host_probe.exe") + L"\" \"" + reportFile + L"\" \"" + settingsFile + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si,
-                        &pi)) {
-        ADD_FAILURE() << "cannot start the probe, error " << GetLastError();
-        return report;
-    }
-    ScopedHandle process(pi.hProcess);
-    ScopedHandle thread(pi.hThread);
-    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
-        TerminateProcess(pi.hProcess, 99);
-        ADD_FAILURE() << "the probe did not finish";
-    }
-    DWORD dwExit = 0;
-    GetExitCodeProcess(pi.hProcess, &dwExit);
-    EXPECT_EQ(dwExit, 0u) << "the probe stopped early or crashed";
-    std::ifstream in(reportFile.c_str());
-    for (std::string line; std::getline(in, line);) {
-        size_t eq = line.find('=');
-        if (eq != std::string::npos) report[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return report;
 }
 
 void RemoveSettings(const std::wstring& appId) {
@@ -93,6 +54,7 @@ TEST(HostSettings, WithoutAUsableAppIdTheWindowIsCreatedButDoesNothingAndWritesN
         if (c.appInfo) {
             ASSERT_TRUE(folder.WriteText(L"App.vni", c.appInfo));
         }
+        ASSERT_TRUE(StageProbe(folder));
         ProbeReport report = RunProbe(folder, c.settingsFile);
         EXPECT_EQ(report["load"], "1");
         EXPECT_EQ(report["create"], "1");
@@ -133,6 +95,7 @@ TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
             CreateDirectoryW(SettingsFolderFor(appId).c_str(), nullptr);
             std::ofstream(settingsFile.c_str(), std::ios::binary) << c.stored;
         }
+        ASSERT_TRUE(StageProbe(folder));
         ProbeReport report = RunProbe(folder, settingsFile);
         EXPECT_EQ(report["create"], "1");
         EXPECT_EQ(report["play"], "1");
@@ -149,6 +112,7 @@ TEST(HostSettings, AppIdOfTwoNamesMakesNestedSettingsFolders) {
     std::wstring appId = UniqueAppId(L"outer") + L"\\inner";
     StagingFolder folder;
     ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
+    ASSERT_TRUE(StageProbe(folder));
     ProbeReport report = RunProbe(folder, SettingsFileFor(appId));
     EXPECT_EQ(report["loadfile"], "1");
     EXPECT_EQ(report["afterDestroy"], "0");

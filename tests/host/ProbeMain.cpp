@@ -1,8 +1,8 @@
 // A host program for the settings tests. The test copies it with the library into a folder of its
 // own, writes there the "App.vni" it wants, and runs it once:
-//   host_probe.exe <report file> <settings file>
-// It creates a preview window, tries to play and load, closes it with a double click, destroys it
-// and writes what it saw as key=value lines into the report file. Its exit code is 0 when it
+//   host_probe.exe <report file> <settings file> <subfolder of QVPreview.dll, or "">
+// It creates a preview window, tries to play and load, closes it with Escape, destroys it and
+// writes what it saw as key=value lines into the report file. Its exit code is 0 when it
 // got to the end.
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include "PreviewApi.h"
 #include "ScopedLibrary.h"
 #include "StagingFolder.h"
+#include "engine/EngineMessages.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
     return 0;
 }
 
-int Run(Report& report, const wchar_t* pszSettings) {
+int Run(Report& report, const wchar_t* pszSettings, const std::wstring& libraryFolder) {
     std::wstring folder = StagingFolder::BinFolder();
-    ScopedLibrary library(
-        LoadLibraryExW((folder + L"\\QVPreview.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    std::wstring libraryPath =
+        folder + L"\\" + (libraryFolder.empty() ? L"" : libraryFolder + L"\\") + L"QVPreview.dll";
+    ScopedLibrary library(LoadLibraryExW(libraryPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     PreviewApi api;
     report.Add("load", api.Resolve(library.Get()) ? 1 : 0);
     if (!library.Get()) return 2;
@@ -68,7 +70,8 @@ int Run(Report& report, const wchar_t* pszSettings) {
     report.Add("loadfile", api.LoadFile(hWnd, video.c_str(), 0));
     report.Add("engine", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
 
-    SendMessageW(hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    // As the engine sends it; a window whose set-up stopped has no engine to send it.
+    SendMessageW(hWnd, WM_PV_KEYDOWN, VK_ESCAPE, 0);
     report.Add("closeEvents", nCloseEvents);
     report.Add("afterClose", Displaytime(pszSettings));
 
@@ -85,8 +88,8 @@ int Run(Report& report, const wchar_t* pszSettings) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) return 1;
+    if (argc != 4) return 1;
     Report report(argv[1]);
     if (!report.IsOpen()) return 1;
-    return Run(report, argv[2]);
+    return Run(report, argv[2], argv[3]);
 }
