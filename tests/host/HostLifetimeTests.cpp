@@ -261,9 +261,14 @@ TEST_F(HostFixture, OverlongPathsAreRefusedWithoutReachingTheEngine) {
         api.AddFile(h, c.path.c_str());
         EXPECT_EQ(Only(Log(), {L"LoadFile", L"LoadFileThumbnail"}), std::vector<std::wstring>{});
     }
+    ClearLog();
+    EXPECT_EQ(api.LoadFile(h, nullptr, 0), 0);
+    api.AddFileThumbnail(h, nullptr);
+    EXPECT_EQ(Only(Log(), {L"LoadFile", L"LoadFileThumbnail"}), std::vector<std::wstring>{});
     // The longest path a Windows file can have still loads.
     std::wstring longest = pathOf(MAX_PATH - 1, L".jpg");
     ASSERT_TRUE(stage.WriteText(longest.substr(folder.size()), ""));
+    events.clear();
     EXPECT_EQ(api.LoadFile(h, longest.c_str(), 0), 1);
     EXPECT_EQ(events.size(), 1u);
 }
