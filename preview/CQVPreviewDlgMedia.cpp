@@ -1,6 +1,8 @@
 // Media loading and playback of the preview window.
 #include <shlwapi.h>
 
+#include <cwchar>
+
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
@@ -31,6 +33,9 @@ int CQVPreviewDlg::GetMediaType(LPCWSTR pszPath) {
 }
 
 BOOL CQVPreviewDlg::LoadFile(LPCWSTR pszPath, BOOL bThumbnail) {
+    // Paths in this system fit MAX_PATH; a longer one would be cut or overrun a fixed buffer
+    // further on (the engine's, a save dialog's), so it is refused before anything changes.
+    if (!pszPath || wcsnlen(pszPath, MAX_PATH) >= MAX_PATH) return FALSE;
     CString strPath(pszPath);
     m_nPosition = 0;
     CloseZoomPopup();
