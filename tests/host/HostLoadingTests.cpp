@@ -1,5 +1,6 @@
 // Loading QVPreview.dll as a host does, and binding its exports by name and by ordinal.
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
 #include "HostFixture.h"
 #include "HostStaging.h"
@@ -46,4 +47,31 @@ TEST_F(HostFixture, AllSixteenExportsResolveByPlainNameAndByAlphabeticalOrdinal)
     }
     EXPECT_EQ(GetProcAddress(library.Get(), MAKEINTRESOURCEA(17)), nullptr);
     EXPECT_EQ(GetProcAddress(library.Get(), "_CreateWnd"), nullptr);
+}
+
+namespace {
+// The module that implements a window's class, by its procedure's address.
+std::wstring ClassModule(HWND hWnd) {
+    HMODULE hModule = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(GetClassLongPtrW(hWnd, GCLP_WNDPROC)), &hModule);
+    wchar_t szModule[MAX_PATH] = L"";
+    if (hModule) GetModuleFileNameW(hModule, szModule, MAX_PATH);
+    return szModule;
+}
+}  // namespace
+
+TEST_F(HostFixture, LibraryWindowsUseCommonControlsSixWithoutAHostManifest) {
+    // This host has no manifest: its own buttons are the system's version 5 ones.
+    HWND hOwn = CreateWindowExW(0, L"Button", L"own", WS_CHILD, 0, 0, 10, 10, host->Get(), nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwn, nullptr);
+    std::wstring own = ClassModule(hOwn);
+    EXPECT_EQ(_wcsicmp(PathFindFileNameW(own.c_str()), L"comctl32.dll") == 0, false) << own;
+
+    HWND hWnd = CreatePreview();
+    std::wstring close = ClassModule(GetDlgItem(hWnd, 1000));
+    wchar_t szSystem[MAX_PATH] = L"";
+    GetSystemDirectoryW(szSystem, MAX_PATH);
+    EXPECT_EQ(_wcsicmp(PathFindFileNameW(close.c_str()), L"comctl32.dll"), 0) << close;
+    EXPECT_NE(_wcsicmp(close.c_str(), (std::wstring(szSystem) + L"\\comctl32.dll").c_str()), 0) << close;
 }
