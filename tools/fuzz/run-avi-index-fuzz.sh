@@ -5,6 +5,7 @@
 set -euo pipefail
 SECONDS_TO_RUN="${1:?usage: $0 SECONDS}"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+bash "$ROOT/tools/setup.sh"
 OUT="${FUZZ_DIR:-$ROOT/build-fuzz}"
 mkdir -p "$OUT/corpus" "$OUT/artifacts"
 
