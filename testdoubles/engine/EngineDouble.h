@@ -24,6 +24,7 @@
 #pragma once
 #include <windows.h>
 
+#include "testdoubles/common/DoubleClient.h"
 #include "testdoubles/common/LogLines.h"
 
 #include <string>
@@ -47,19 +48,9 @@ using PFN_EngineDouble_GetWindow = HWND(WINAPI*)(int nId);
 using PFN_EngineDouble_GetDrain = HWND(WINAPI*)();
 using PFN_EngineDouble_GetLastParent = HWND(WINAPI*)();
 
-// Test-side access to the double that the code under test loaded: finds it by module name and
-// holds a reference while it lives, so that the log survives the binding freeing the library.
-// Every call is harmless (empty, 0) when the double is not loaded.
-class EngineDoubleClient {
+class EngineDoubleClient : public DoubleClient {
 public:
-    EngineDoubleClient() { GetModuleHandleExW(0, L"QVPVViewEngU.dll", &m_hModule); }
-    ~EngineDoubleClient() {
-        if (m_hModule) FreeLibrary(m_hModule);
-    }
-    EngineDoubleClient(const EngineDoubleClient&) = delete;
-    EngineDoubleClient& operator=(const EngineDoubleClient&) = delete;
-
-    bool IsLoaded() const { return m_hModule != nullptr; }
+    EngineDoubleClient() : DoubleClient(L"QVPVViewEngU.dll") {}
 
     std::vector<std::wstring> Log() const { return ReadLogLines(Proc<PFN_EngineDouble_GetLog>("EngineDouble_GetLog")); }
     void ClearLog() const { Call<PFN_EngineDouble_ClearLog>("EngineDouble_ClearLog"); }
@@ -77,21 +68,4 @@ public:
     HWND Window(int nId) const { return Get<PFN_EngineDouble_GetWindow>("EngineDouble_GetWindow", HWND(nullptr), nId); }
     HWND Drain() const { return Get<PFN_EngineDouble_GetDrain>("EngineDouble_GetDrain", HWND(nullptr)); }
     HWND LastParent() const { return Get<PFN_EngineDouble_GetLastParent>("EngineDouble_GetLastParent", HWND(nullptr)); }
-
-private:
-    template <class Fn>
-    Fn Proc(const char* pszName) const {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName))) : nullptr;
-    }
-    template <class Fn, class... Args>
-    void Call(const char* pszName, Args... args) const {
-        if (Fn pfn = Proc<Fn>(pszName)) pfn(args...);
-    }
-    template <class Fn, class R, class... Args>
-    R Get(const char* pszName, R fallback, Args... args) const {
-        Fn pfn = Proc<Fn>(pszName);
-        return pfn ? pfn(args...) : fallback;
-    }
-
-    HMODULE m_hModule = nullptr;
 };

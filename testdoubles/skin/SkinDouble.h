@@ -21,6 +21,7 @@
 #pragma once
 #include <windows.h>
 
+#include "testdoubles/common/DoubleClient.h"
 #include "testdoubles/common/LogLines.h"
 
 #include <string>
@@ -43,19 +44,9 @@ using PFN_SkinDouble_SetCreateFails = void(WINAPI*)(BOOL bFail);
 using PFN_SkinDouble_GetDialog = HWND(WINAPI*)(int nInstance);
 using PFN_SkinDouble_LiveInstanceCount = int(WINAPI*)();
 
-// Test-side access to the double that the code under test loaded: finds it by module name and
-// holds a reference while it lives, so that the logs survive the binding freeing the library.
-// Every call is harmless (empty, 0) when the double is not loaded.
-class SkinDoubleClient {
+class SkinDoubleClient : public DoubleClient {
 public:
-    SkinDoubleClient() { GetModuleHandleExW(0, L"HookWndU.DLL", &m_hModule); }
-    ~SkinDoubleClient() {
-        if (m_hModule) FreeLibrary(m_hModule);
-    }
-    SkinDoubleClient(const SkinDoubleClient&) = delete;
-    SkinDoubleClient& operator=(const SkinDoubleClient&) = delete;
-
-    bool IsLoaded() const { return m_hModule != nullptr; }
+    SkinDoubleClient() : DoubleClient(L"HookWndU.DLL") {}
 
     std::vector<std::wstring> Log() const { return ReadLogLines(Proc<PFN_SkinDouble_GetLog>("SkinDouble_GetLog")); }
     std::vector<std::wstring> ButtonLog() const {
@@ -67,23 +58,6 @@ public:
         Call<PFN_SkinDouble_SetValue>("SkinDouble_SetValue", pszSection, pszKey, nValue);
     }
     void SetCreateFails(BOOL bFail) const { Call<PFN_SkinDouble_SetCreateFails>("SkinDouble_SetCreateFails", bFail); }
-    HWND Dialog(int nInstance) const {
-        auto pfn = Proc<PFN_SkinDouble_GetDialog>("SkinDouble_GetDialog");
-        return pfn ? pfn(nInstance) : nullptr;
-    }
-    int LiveInstanceCount() const {
-        auto pfn = Proc<PFN_SkinDouble_LiveInstanceCount>("SkinDouble_LiveInstanceCount");
-        return pfn ? pfn() : 0;
-    }
-
-private:
-    template <class Fn>
-    Fn Proc(const char* pszName) const {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName))) : nullptr;
-    }
-    template <class Fn, class... Args>
-    void Call(const char* pszName, Args... args) const {
-        if (Fn pfn = Proc<Fn>(pszName)) pfn(args...);
-    }
-    HMODULE m_hModule = nullptr;
+    HWND Dialog(int nInstance) const { return Get<PFN_SkinDouble_GetDialog>("SkinDouble_GetDialog", HWND(nullptr), nInstance); }
+    int LiveInstanceCount() const { return Get<PFN_SkinDouble_LiveInstanceCount>("SkinDouble_LiveInstanceCount", 0); }
 };
