@@ -1,5 +1,7 @@
 #include "PreviewCycle.h"
 
+#include "MessagePump.h"
+
 namespace {
 BOOL CALLBACK CountOne(HWND, LPARAM lParam) {
     ++*reinterpret_cast<int*>(lParam);
@@ -14,13 +16,6 @@ BOOL CALLBACK CountWithDescendants(HWND hWnd, LPARAM lParam) {
 
 int CALLBACK IgnoreEvent(int, INT_PTR, int, void*) { return 0; }
 
-void DispatchPending() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 }  // namespace
 
 bool RunPreviewCycle(const PreviewApi& api, HWND hHost, const std::wstring& path) {

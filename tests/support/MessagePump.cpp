@@ -1,6 +1,5 @@
 #include "MessagePump.h"
 
-namespace {
 void DispatchPending() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -8,7 +7,6 @@ void DispatchPending() {
         DispatchMessageW(&msg);
     }
 }
-}  // namespace
 
 void PumpMessages(DWORD nMilliseconds) {
     PumpUntil([] { return false; }, nMilliseconds);

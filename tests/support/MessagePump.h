@@ -3,6 +3,8 @@
 
 #include <functional>
 
+// Dispatches the messages waiting in this thread's queue.
+void DispatchPending();
 // Dispatches this thread's messages for about nMilliseconds.
 void PumpMessages(DWORD nMilliseconds);
 // Dispatches messages until the condition holds or the time is up; returns the condition.
