@@ -6,12 +6,13 @@
 // after a moment and exits (for machines without a real display).
 #include <windows.h>
 
+#include <gdiplus.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DemoPictures.h"
-#include "GdiplusFlat.h"
 #include "QVPreview.h"
 #include "Screenshot.h"
 
@@ -109,8 +110,8 @@ int wmain(int argc, wchar_t** argv) {
             g_demo.files.push_back(arg);
     }
     ULONG_PTR gdiplusToken = 0;
-    GdiplusStartupInputDemo input = {1, nullptr, FALSE, FALSE};
-    GdiplusStartup(&gdiplusToken, &input, nullptr);
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr);
     if (g_demo.files.empty()) g_demo.files = MakeDemoPictures();
 
     g_demo.hMain = CreateMainWindow();
@@ -133,6 +134,6 @@ int wmain(int argc, wchar_t** argv) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    GdiplusShutdown(gdiplusToken);
+    Gdiplus::GdiplusShutdown(gdiplusToken);
     return 0;
 }

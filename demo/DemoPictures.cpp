@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "GdiplusFlat.h"
+#include "Screenshot.h"
 
 namespace {
 

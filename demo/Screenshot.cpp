@@ -1,30 +1,18 @@
 #include "Screenshot.h"
 
+#include <gdiplus.h>
+
 #include <vector>
 
-#include "GdiplusFlat.h"
-
 namespace {
-struct ImageCodecInfoDemo {
-    CLSID Clsid;
-    GUID FormatID;
-    const WCHAR* CodecName;
-    const WCHAR* DllName;
-    const WCHAR* FormatDescription;
-    const WCHAR* FilenameExtension;
-    const WCHAR* MimeType;
-    DWORD Flags, Version, SigCount, SigSize;
-    const BYTE* SigPattern;
-    const BYTE* SigMask;
-};
-extern "C" int WINAPI GdipGetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfoDemo* encoders);
+using namespace Gdiplus::DllExports;
 
 bool EncoderFor(const wchar_t* pszMimeType, CLSID* pClsid) {
     UINT n = 0, size = 0;
-    if (GdipGetImageEncodersSize(&n, &size) != 0 || size == 0) return false;
+    if (GdipGetImageEncodersSize(&n, &size) != Gdiplus::Ok || size == 0) return false;
     std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<ImageCodecInfoDemo*>(buffer.data());
-    if (GdipGetImageEncoders(n, size, codecs) != 0) return false;
+    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    if (GdipGetImageEncoders(n, size, codecs) != Gdiplus::Ok) return false;
     for (UINT i = 0; i < n; ++i) {
         if (lstrcmpW(codecs[i].MimeType, pszMimeType) == 0) {
             *pClsid = codecs[i].Clsid;
@@ -38,9 +26,9 @@ bool EncoderFor(const wchar_t* pszMimeType, CLSID* pClsid) {
 bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType) {
     CLSID clsid;
     if (!EncoderFor(pszMimeType, &clsid)) return false;
-    void* image = nullptr;
-    if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, &image) != 0) return false;
-    bool ok = GdipSaveImageToFile(image, pszPath, &clsid, nullptr) == 0;
+    Gdiplus::GpBitmap* image = nullptr;
+    if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, &image) != Gdiplus::Ok) return false;
+    bool ok = GdipSaveImageToFile(image, pszPath, &clsid, nullptr) == Gdiplus::Ok;
     GdipDisposeImage(image);
     return ok;
 }

@@ -1,18 +1,5 @@
 #include "HookWndWC.h"
 
-namespace {
-
-enum : UINT {
-    kCreate = 1,
-    kDestroy = 2,
-    kRelease = 4,
-    kGetValue = 0x1A,
-    kControlParam = 0x100,
-    kAttach = 0x1000,
-};
-
-}  // namespace
-
 HookWndWC::~HookWndWC() { Release(); }
 
 int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
@@ -24,9 +11,9 @@ int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
     m_pfnCallHookWnd =
         reinterpret_cast<PFN_CallHookWnd>(reinterpret_cast<void*>(::GetProcAddress(m_hModule.Get(), "CallHookWnd")));
     if (!m_pfnCallHookWnd) return 0;
-    m_hHook = static_cast<UINT_PTR>(Call(kCreate, 0, 0, 0, 0));
+    m_hHook = static_cast<UINT_PTR>(Call(kHookCreate, 0, 0, 0, 0));
     if (!m_hHook) return 0;
-    return Call(kAttach, m_hHook, reinterpret_cast<UINT_PTR>(hWnd), reinterpret_cast<UINT_PTR>(pszDlgIni),
+    return Call(kHookAttach, m_hHook, reinterpret_cast<UINT_PTR>(hWnd), reinterpret_cast<UINT_PTR>(pszDlgIni),
                 reinterpret_cast<UINT_PTR>(pszSkinFile));
 }
 
@@ -38,19 +25,19 @@ int HookWndWC::Call(UINT nCode, UINT_PTR hHook, UINT_PTR p1, UINT_PTR p2, UINT_P
 int HookWndWC::GetValue(LPCSTR pszSection, LPCSTR pszKey, int nDefault, LPCSTR pszFile) {
     if (!m_hHook) return 0;
     HKVALUEREQUEST request = {pszSection, pszKey, 0, nDefault, pszFile};
-    return Call(kGetValue, m_hHook, 0, 0, reinterpret_cast<UINT_PTR>(&request));
+    return Call(kHookGetValue, m_hHook, 0, 0, reinterpret_cast<UINT_PTR>(&request));
 }
 
 int HookWndWC::SetControlParam(HWND hCtrl, int nValue) {
     if (!m_hHook) return 0;
-    return Call(kControlParam, m_hHook, 0, reinterpret_cast<UINT_PTR>(hCtrl), static_cast<UINT_PTR>(nValue));
+    return Call(kHookControlParam, m_hHook, 0, reinterpret_cast<UINT_PTR>(hCtrl), static_cast<UINT_PTR>(nValue));
 }
 
 int HookWndWC::Release() {
     int nResult = 0;
     if (m_hHook) {
-        nResult = Call(kRelease, m_hHook, 0, 0, 0);
-        Call(kDestroy, m_hHook, 0, 0, 0);
+        nResult = Call(kHookRelease, m_hHook, 0, 0, 0);
+        Call(kHookDestroy, m_hHook, 0, 0, 0);
         m_hHook = 0;
     }
     m_hModule.Reset();

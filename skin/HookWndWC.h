@@ -5,15 +5,7 @@
 #include <windows.h>
 
 #include "ScopedLibrary.h"
-
-// The record of a value request (code 26); the skin library reads five 32-bit members.
-struct HKVALUEREQUEST {
-    LPCSTR pszSection;
-    LPCSTR pszKey;
-    DWORD dwReserved;
-    int nDefault;
-    LPCSTR pszFile;
-};
+#include "skin/HookWndProtocol.h"
 
 class HookWndWC {
 public:
@@ -34,7 +26,6 @@ public:
     int Release();
 
 private:
-    using PFN_CallHookWnd = int(WINAPI*)(UINT, UINT_PTR, UINT_PTR, UINT_PTR, UINT_PTR);
 
     UINT_PTR m_hHook = 0;
     ScopedLibrary m_hModule;

@@ -2,41 +2,26 @@
 #include <windows.h>
 
 #include "SkinHook.h"
+#include "skin/HookWndProtocol.h"
 
 namespace {
-
-enum : UINT {
-    kCodeCreate = 1,
-    kCodeDestroy = 2,
-    kCodeGetValue = 0x1A,
-    kCodeAttach = 0x1000,
-};
-
-// Five 32-bit members, as the caller lays out its value request.
-struct ValueRequest {
-    const char* pszSection;
-    const char* pszKey;
-    DWORD dwReserved;
-    int nDefault;
-    const char* pszFile;
-};
 
 int Dispatch(UINT uCode, int nInstance, UINT_PTR p1, UINT_PTR p3) {
     SkinHook& hook = SkinHook::Instance();
     switch (uCode) {
-        case kCodeCreate:
+        case kHookCreate:
             return hook.Create();
-        case kCodeAttach: {
+        case kHookAttach: {
             const wchar_t* pszSkinFile = reinterpret_cast<const wchar_t*>(p3);
             return hook.Attach(nInstance, reinterpret_cast<HWND>(p1), pszSkinFile ? pszSkinFile : L"") ? 1 : 0;
         }
-        case kCodeGetValue: {
-            const auto* pRequest = reinterpret_cast<const ValueRequest*>(p3);
+        case kHookGetValue: {
+            const auto* pRequest = reinterpret_cast<const HKVALUEREQUEST*>(p3);
             if (!pRequest) return 0;
             return hook.GetValue(nInstance, pRequest->pszSection, pRequest->pszKey, pRequest->nDefault,
                                  pRequest->pszFile);
         }
-        case kCodeDestroy:
+        case kHookDestroy:
             hook.End(nInstance);
             return 0;
     }

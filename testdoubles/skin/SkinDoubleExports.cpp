@@ -1,6 +1,7 @@
 // CallHookWnd and the double's test exports. Nothing throws out of an export.
 #include "SkinDouble.h"
 #include "SkinInstances.h"
+#include "skin/HookWndProtocol.h"
 #include "testdoubles/common/CallLog.h"
 
 #include <map>
@@ -11,24 +12,6 @@
 #define SKIN_EXPORT extern "C" __declspec(dllexport)
 
 namespace {
-
-enum : UINT {
-    kCodeCreate = 1,
-    kCodeDestroy = 2,
-    kCodeRelease = 4,
-    kCodeGetValue = 0x1A,
-    kCodeControlParam = 0x100,
-    kCodeAttach = 0x1000,
-};
-
-// Five 32-bit members, as the caller lays out its value request.
-struct ValueRequest {
-    const char* pszSection;
-    const char* pszKey;
-    DWORD dwReserved;
-    int nDefault;
-    const char* pszFile;
-};
 
 struct DoubleState {
     CallLog log;
@@ -50,7 +33,7 @@ std::wstring Handle(UINT_PTR value, bool bDialog) {
     return bDialog ? L"<dialog>" : L"<ctrl " + CallLog::Num(GetDlgCtrlID(hWnd)) + L">";
 }
 
-std::wstring Request(const ValueRequest* pRequest) {
+std::wstring Request(const HKVALUEREQUEST* pRequest) {
     if (!pRequest) return L"NULL";
     return L"{" + CallLog::Quote(pRequest->pszSection) + L", " + CallLog::Quote(pRequest->pszKey) + L", " +
            CallLog::Num(pRequest->dwReserved) + L", " + CallLog::Num(pRequest->nDefault) + L", " +
@@ -59,19 +42,19 @@ std::wstring Request(const ValueRequest* pRequest) {
 
 void LogCall(UINT uCode, UINT_PTR uHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
     std::wstring s1 = Num(p1), s2 = Num(p2), s3 = Num(p3);
-    if (uCode == kCodeAttach) {
+    if (uCode == kHookAttach) {
         s1 = Handle(p1, true);
         s2 = CallLog::Quote(reinterpret_cast<const char*>(p2));
         s3 = CallLog::Quote(reinterpret_cast<const wchar_t*>(p3));
-    } else if (uCode == kCodeGetValue) {
-        s3 = Request(reinterpret_cast<const ValueRequest*>(p3));
-    } else if (uCode == kCodeControlParam) {
+    } else if (uCode == kHookGetValue) {
+        s3 = Request(reinterpret_cast<const HKVALUEREQUEST*>(p3));
+    } else if (uCode == kHookControlParam) {
         s2 = Handle(p2, false);
     }
     State().log.Add(L"CallHookWnd", {CallLog::Hex(uCode, 0), Num(uHook), s1, s2, s3});
 }
 
-int GetValue(const ValueRequest* pRequest) {
+int GetValue(const HKVALUEREQUEST* pRequest) {
     if (!pRequest) return 0;
     const auto& values = State().values;
     auto it = values.find({pRequest->pszSection ? pRequest->pszSection : "", pRequest->pszKey ? pRequest->pszKey : ""});
@@ -81,15 +64,15 @@ int GetValue(const ValueRequest* pRequest) {
 int Dispatch(UINT uCode, int nHook, UINT_PTR p1, UINT_PTR p3) {
     SkinInstances& instances = SkinInstances::Instance();
     switch (uCode) {
-        case kCodeCreate:
+        case kHookCreate:
             return State().bCreateFails ? 0 : instances.Create();
-        case kCodeAttach:
+        case kHookAttach:
             if (!instances.IsLive(nHook)) return 0;
             instances.Attach(nHook, reinterpret_cast<HWND>(p1));
             return 1;
-        case kCodeGetValue:
-            return GetValue(reinterpret_cast<const ValueRequest*>(p3));
-        case kCodeDestroy:
+        case kHookGetValue:
+            return GetValue(reinterpret_cast<const HKVALUEREQUEST*>(p3));
+        case kHookDestroy:
             instances.End(nHook);
             return 0;
     }

@@ -5,20 +5,12 @@
 #include <string>
 
 #include "ScopedLibrary.h"
+#include "skin/HookWndProtocol.h"
 #include "TempFolder.h"
 #include "TestWindow.h"
 
 namespace {
 
-using PFN_CallHookWnd = int(WINAPI*)(UINT, UINT_PTR, UINT_PTR, UINT_PTR, UINT_PTR);
-
-struct ValueRequest {
-    const char* pszSection;
-    const char* pszKey;
-    DWORD dwReserved;
-    int nDefault;
-    const char* pszFile;
-};
 
 std::wstring Text(HWND hWnd) {
     wchar_t sz[64] = L"";
@@ -50,7 +42,7 @@ protected:
         }
     }
     int Value(const char* pszKey, int nDefault) {
-        ValueRequest request = {"Definition", pszKey, 0, nDefault, "Def.ini"};
+        HKVALUEREQUEST request = {"Definition", pszKey, 0, nDefault, "Def.ini"};
         return m_pfnCall(26, m_nHook, 0, 0, UINT_PTR(&request));
     }
     void WriteDefIni(const char* pszText) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ScopedLibrary.h"
+#include "skin/HookWndProtocol.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 #include "testdoubles/engine/EngineDouble.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using Lines = std::vector<std::wstring>;
-using PFN_CallHookWnd = int(WINAPI*)(UINT, UINT_PTR, UINT_PTR, UINT_PTR, UINT_PTR);
-
-struct ValueRequest {
-    const char* pszSection;
-    const char* pszKey;
-    DWORD dwReserved;
-    int nDefault;
-    const char* pszFile;
-};
 
 template <class Fn>
 Fn Entry(HMODULE hModule, const char* pszName) {
@@ -75,8 +67,8 @@ protected:
 }  // namespace
 
 TEST_F(SkinDoubleTest, LogsEveryCodeWithTheStringsItPointsTo) {
-    ValueRequest colour = {"Definition", "BKColour", 0, 0x222222, "Def.ini"};
-    ValueRequest scripted = {"Definition", "Other", 0, 5, "Def.ini"};
+    HKVALUEREQUEST colour = {"Definition", "BKColour", 0, 0x222222, "Def.ini"};
+    HKVALUEREQUEST scripted = {"Definition", "Other", 0, 5, "Def.ini"};
     m_pClient->SetValue("Definition", "Other", -7);
     struct Case {
         UINT uCode;
@@ -146,7 +138,7 @@ TEST_F(SkinDoubleTest, NullArgumentsAreLoggedAndHarmless) {
     m_pClient->ClearLog();
     EXPECT_EQ(Call(0x1000, nHook, 0, 0, 0), 1);
     EXPECT_EQ(Call(26, nHook, 0, 0, 0), 0);
-    ValueRequest empty = {nullptr, nullptr, 0, 9, nullptr};
+    HKVALUEREQUEST empty = {nullptr, nullptr, 0, 9, nullptr};
     EXPECT_EQ(Call(26, nHook, 0, 0, UINT_PTR(&empty)), 9);
     EXPECT_EQ(Call(0x100, nHook, 0, 0, 0), 0);
     EXPECT_EQ(m_pClient->Log(),

@@ -27,7 +27,7 @@ void Stage(const StagingFolder& stage, Source source, const std::wstring& strRel
     case kNone: break;
     case kNeutral: ASSERT_TRUE(stage.CopyIn(NeutralLibraryPath(), strRelative)); break;
     case kGerman: ASSERT_TRUE(stage.CopyIn(GermanLibraryPath(), strRelative)); break;
-    case kBroken: ASSERT_TRUE(stage.WriteIn(strRelative, "not a library")); break;
+    case kBroken: ASSERT_TRUE(stage.WriteText(strRelative, "not a library")); break;
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(LoaderGerman, PicksTheMostSpecificLibraryThatLoads) {
         Stage(stage, c.neutral, kLibrary);
 
         ResourceRecord record;
-        EXPECT_EQ(c.expected, LoadThroughCaller(stage / L"qvloadcaller.dll", kLibrary, record.Out()));
+        EXPECT_EQ(c.expected, LoadThroughCaller(stage.PathOf(L"qvloadcaller.dll"), kLibrary, record.Out()));
         EXPECT_EQ(c.pszCloseText, LoadText(record.Module(), IDS_CLOSE_TIP));
         EXPECT_EQ(c.wPrimaryLanguage, PRIMARYLANGID(record.Info().words[2]));
     }
@@ -78,7 +78,7 @@ TEST_F(LoaderGerman, LocalisedPathTooLongFallsBackToNeutral) {
         GTEST_SKIP() << "cannot plant a file past MAX_PATH here";
 
     ResourceRecord record;
-    ASSERT_EQ(S_OK, LoadThroughCaller(stage / L"c.dll", kLibrary, record.Out()));
+    ASSERT_EQ(S_OK, LoadThroughCaller(stage.PathOf(L"c.dll"), kLibrary, record.Out()));
     EXPECT_EQ(L"Close", LoadText(record.Module(), IDS_CLOSE_TIP));
 }
 

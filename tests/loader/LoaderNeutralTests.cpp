@@ -46,7 +46,7 @@ TEST_F(LoaderNeutral, EnglishUserGetsTheNeutralLibraryBesideTheCaller) {
     ASSERT_TRUE(stage.CopyIn(GermanLibraryPath(), L"de-DE\\QVPreview.crl"));
 
     ResourceRecord record;
-    ASSERT_EQ(S_OK, LoadThroughCaller(stage / L"qvloadcaller.dll", kLibrary, record.Out()));
+    ASSERT_EQ(S_OK, LoadThroughCaller(stage.PathOf(L"qvloadcaller.dll"), kLibrary, record.Out()));
     EXPECT_NE(nullptr, record.Module());
     EXPECT_EQ(QVLOADRS_SIGNATURE, record.Info().words[1]);
     EXPECT_EQ(0u, record.Info().words[2]);
@@ -85,7 +85,7 @@ TEST_F(LoaderNeutral, LooksOnlyInTheCallersFolder) {
         ASSERT_TRUE(cd.Changed());
 
         ResourceRecord record;
-        EXPECT_EQ(c.expected, LoadThroughCaller(stage / L"qvloadcaller.dll", kLibrary, record.Out()));
+        EXPECT_EQ(c.expected, LoadThroughCaller(stage.PathOf(L"qvloadcaller.dll"), kLibrary, record.Out()));
         EXPECT_EQ(c.pszCloseText, LoadText(record.Module(), IDS_CLOSE_TIP));
         if (c.expected < 0) {
             EXPECT_EQ(nullptr, record.Module());
@@ -147,16 +147,16 @@ TEST_F(LoaderNeutral, FreeReleasesTheLibraryAndRefusesForeignRecords) {
     ASSERT_TRUE(stage.CopyIn(CallerDllPath(), L"qvloadcaller.dll"));
     ASSERT_TRUE(stage.CopyIn(NeutralLibraryPath(), kLibrary));
     ResourceRecord record;
-    ASSERT_EQ(S_OK, LoadThroughCaller(stage / L"qvloadcaller.dll", kLibrary, record.Out()));
+    ASSERT_EQ(S_OK, LoadThroughCaller(stage.PathOf(L"qvloadcaller.dll"), kLibrary, record.Out()));
 
     QVMUIAWARERESOURCELIBRARYINFO foreign = record.Info();
     foreign.words[1] = 0;
     EXPECT_EQ(E_INVALIDARG, QVFreeMUIAwareResourceLibrary(foreign));
     EXPECT_EQ(L"Close", LoadText(record.Module(), IDS_CLOSE_TIP)) << "a refused record must not free the module";
 
-    EXPECT_EQ(FALSE, ::DeleteFileW((stage / kLibrary).c_str())) << "a loaded library is in use";
+    EXPECT_EQ(FALSE, ::DeleteFileW(stage.PathOf(kLibrary).c_str())) << "a loaded library is in use";
     EXPECT_EQ(S_OK, record.Free());
-    EXPECT_NE(FALSE, ::DeleteFileW((stage / kLibrary).c_str())) << "the free must release the file";
+    EXPECT_NE(FALSE, ::DeleteFileW(stage.PathOf(kLibrary).c_str())) << "the free must release the file";
 
     EXPECT_EQ(S_OK, QVFreeMUIAwareResourceLibrary(QVMUIAWARERESOURCELIBRARYINFO{}));
 }

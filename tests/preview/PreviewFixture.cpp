@@ -32,29 +32,11 @@ void PreviewFixture::TearDown() {
     }
     host.reset();
     if (m_hResources) FreeLibrary(m_hResources);
-    if (!m_tempFolder.empty()) {
-        WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW((m_tempFolder + L"\\*").c_str(), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
-            do DeleteFileW((m_tempFolder + L"\\" + fd.cFileName).c_str());
-            while (FindNextFileW(h, &fd));
-            FindClose(h);
-        }
-        RemoveDirectoryW(m_tempFolder.c_str());
-    }
 }
 
 std::wstring PreviewFixture::MakeFile(const std::wstring& name) {
-    if (m_tempFolder.empty()) {
-        wchar_t szTemp[MAX_PATH];
-        GetTempPathW(MAX_PATH, szTemp);
-        m_tempFolder = std::wstring(szTemp) + L"qvpreview-" + std::to_wstring(GetCurrentProcessId());
-        CreateDirectoryW(m_tempFolder.c_str(), nullptr);
-    }
-    std::wstring path = m_tempFolder + L"\\" + name;
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    CloseHandle(h);
-    return path;
+    EXPECT_TRUE(m_files.WriteText(name, ""));
+    return m_files.PathOf(name);
 }
 
 int CALLBACK PreviewFixture::Callback(int nEvent, INT_PTR pParam, int, void* pUser) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostWindow.h"
+#include "StagingFolder.h"
 #include "preview/CQVPreviewDlg.h"
 #include "testdoubles/engine/EngineDouble.h"
 
@@ -37,5 +38,5 @@ protected:
 private:
     static int CALLBACK Callback(int nEvent, INT_PTR pParam, int nParam, void* pUser);
     HMODULE m_hResources = nullptr;
-    std::wstring m_tempFolder;
+    StagingFolder m_files;
 };
