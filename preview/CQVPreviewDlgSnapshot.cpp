@@ -47,8 +47,9 @@ void CQVPreviewDlg::SnapshotVideo() {
         CSnap30Dlg snap;
         snap.m_strSource = m_strFilePath;
         snap.m_strTarget = strTarget;
-        snap.m_llStart = m_pEngine ? m_pEngine->GetLLCurrentFrame() : 0;
+        snap.m_llStart = m_pEngine->GetLLCurrentFrame();
         snap.DoModal();
     }
-    if (bWasPlaying && !IsGone() && m_pEngine) m_pEngine->Play();
+    // A window the host destroyed meanwhile has no engine left to resume.
+    if (bWasPlaying && !IsGone()) m_pEngine->Play();
 }
