@@ -81,7 +81,9 @@ BOOL QVSettingsInfo::CreateFolderTree(LPCWSTR pszPath) {
     int nLast = strPath.ReverseFind(L'\\');
     if (nLast < 0) return FALSE;
     CreateFolderTree(strPath.Left(nLast));
-    return ::CreateDirectoryW(strPath, nullptr);
+    if (::CreateDirectoryW(strPath, nullptr)) return TRUE;
+    // Another process may have made it since the check above: it exists all the same.
+    return ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 CString QVSettingsInfo::GetModuleFolder() {

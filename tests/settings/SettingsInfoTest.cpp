@@ -1,7 +1,10 @@
 // QVSettingsInfo on files of the test's own: values, their cut-off, writing, folder creation.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TestFiles.h"
 #include "settings/QVSettingsInfo.h"
@@ -138,4 +141,27 @@ TEST_F(SettingsFileTest, CreateFolderTreeMakesMissingFoldersAndAcceptsWhatExists
 
 TEST(SettingsModuleFolder, IsTheFolderOfTheHostExecutableWithItsBackslash) {
     EXPECT_EQ(std::wstring(QVSettingsInfo::GetModuleFolder()), ExeFolder() + L"\\");
+}
+
+// Two hosts starting at once make the same settings folder: the one that loses the race between
+// the existence check and the creation still has its folder.
+TEST_F(SettingsFileTest, CreateFolderTreeSucceedsForEveryoneMakingTheSameFolderAtOnce) {
+    const int kThreads = 8;
+    const int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        std::wstring path = m_folder + L"\\r" + std::to_wstring(round) + L"\\x\\y\\z";
+        std::atomic<int> nWaiting(kThreads);
+        std::atomic<int> nFailed(0);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                --nWaiting;
+                while (nWaiting > 0) std::this_thread::yield();
+                if (!QVSettingsInfo::CreateFolderTree(path.c_str())) ++nFailed;
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        ASSERT_EQ(nFailed, 0) << "round " << round;
+        EXPECT_TRUE(IsFolder(path));
+    }
 }
