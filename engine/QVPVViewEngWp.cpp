@@ -1,16 +1,12 @@
 #include "QVPVViewEngWp.h"
 
+#include "ProcAddress.h"
+
 namespace {
 
 const int kNeutral = -1;
 // LoadFile and LoadFileThumbnail take this flag; no other value is ever passed.
 const int kLoadFlag = 1;
-
-template <class Fn>
-bool Resolve(HMODULE hModule, const char* pszName, Fn& pfn) {
-    pfn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
-    return pfn != nullptr;
-}
 
 }  // namespace
 
@@ -36,40 +32,40 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
 bool QVPVViewEngWp::ResolveEntryPoints() {
     HMODULE h = m_hEngineDll.Get();
     bool bAll = true;
-    bAll &= Resolve(h, "CreateWnd", m_pfnCreateWnd);
-    bAll &= Resolve(h, "DestroyWnd", m_pfnDestroyWnd);
-    bAll &= Resolve(h, "PutMessageDrain", m_pfnPutMessageDrain);
-    bAll &= Resolve(h, "LoadFile", m_pfnLoadFile);
-    bAll &= Resolve(h, "UnloadFile", m_pfnUnloadFile);
-    bAll &= Resolve(h, "Play", m_pfnPlay);
-    bAll &= Resolve(h, "Stop", m_pfnStop);
-    bAll &= Resolve(h, "Pause", m_pfnPause);
-    bAll &= Resolve(h, "ShowWnd", m_pfnShowWnd);
-    bAll &= Resolve(h, "SetWndPos", m_pfnSetWndPos);
-    bAll &= Resolve(h, "SetFullScreen", m_pfnSetFullScreen);
-    bAll &= Resolve(h, "SetBkGndColor", m_pfnSetBkGndColor);
-    bAll &= Resolve(h, "GetSize", m_pfnGetSize);
-    bAll &= Resolve(h, "GetResolution", m_pfnGetResolution);
-    bAll &= Resolve(h, "GetDuration", m_pfnGetDuration);
-    bAll &= Resolve(h, "GetCurrentFrame", m_pfnGetCurrentFrame);
-    bAll &= Resolve(h, "SetCurrentFrame", m_pfnSetCurrentFrame);
-    bAll &= Resolve(h, "GetFrameCount", m_pfnGetFrameCount);
-    bAll &= Resolve(h, "Zoom", m_pfnZoom);
-    bAll &= Resolve(h, "FitToWnd", m_pfnFitToWnd);
-    bAll &= Resolve(h, "IsPlaying", m_pfnIsPlaying);
-    bAll &= Resolve(h, "IsPaused", m_pfnIsPaused);
-    bAll &= Resolve(h, "GetImageSizePercent", m_pfnGetImageSizePercent);
-    bAll &= Resolve(h, "GetBitmapRaw", m_pfnGetBitmapRaw);
-    bAll &= Resolve(h, "GetFirstFrame", m_pfnGetFirstFrame);
-    bAll &= Resolve(h, "Crop", m_pfnCrop);
-    bAll &= Resolve(h, "SaveCropFile", m_pfnSaveCropFile);
-    bAll &= Resolve(h, "ApplyCrop", m_pfnApplyCrop);
-    bAll &= Resolve(h, "CancelCrop", m_pfnCancelCrop);
-    bAll &= Resolve(h, "GetLLFrameCount", m_pfnGetLLFrameCount);
-    bAll &= Resolve(h, "SetLLCurrentFrame", m_pfnSetLLCurrentFrame);
-    bAll &= Resolve(h, "GetLLCurrentFrame", m_pfnGetLLCurrentFrame);
-    bAll &= Resolve(h, "SetPrevNextFrame", m_pfnSetPrevNextFrame);
-    bAll &= Resolve(h, "LoadFileThumbnail", m_pfnLoadFileThumbnail);
+    bAll &= fw::ResolveProc(h, "CreateWnd", m_pfnCreateWnd);
+    bAll &= fw::ResolveProc(h, "DestroyWnd", m_pfnDestroyWnd);
+    bAll &= fw::ResolveProc(h, "PutMessageDrain", m_pfnPutMessageDrain);
+    bAll &= fw::ResolveProc(h, "LoadFile", m_pfnLoadFile);
+    bAll &= fw::ResolveProc(h, "UnloadFile", m_pfnUnloadFile);
+    bAll &= fw::ResolveProc(h, "Play", m_pfnPlay);
+    bAll &= fw::ResolveProc(h, "Stop", m_pfnStop);
+    bAll &= fw::ResolveProc(h, "Pause", m_pfnPause);
+    bAll &= fw::ResolveProc(h, "ShowWnd", m_pfnShowWnd);
+    bAll &= fw::ResolveProc(h, "SetWndPos", m_pfnSetWndPos);
+    bAll &= fw::ResolveProc(h, "SetFullScreen", m_pfnSetFullScreen);
+    bAll &= fw::ResolveProc(h, "SetBkGndColor", m_pfnSetBkGndColor);
+    bAll &= fw::ResolveProc(h, "GetSize", m_pfnGetSize);
+    bAll &= fw::ResolveProc(h, "GetResolution", m_pfnGetResolution);
+    bAll &= fw::ResolveProc(h, "GetDuration", m_pfnGetDuration);
+    bAll &= fw::ResolveProc(h, "GetCurrentFrame", m_pfnGetCurrentFrame);
+    bAll &= fw::ResolveProc(h, "SetCurrentFrame", m_pfnSetCurrentFrame);
+    bAll &= fw::ResolveProc(h, "GetFrameCount", m_pfnGetFrameCount);
+    bAll &= fw::ResolveProc(h, "Zoom", m_pfnZoom);
+    bAll &= fw::ResolveProc(h, "FitToWnd", m_pfnFitToWnd);
+    bAll &= fw::ResolveProc(h, "IsPlaying", m_pfnIsPlaying);
+    bAll &= fw::ResolveProc(h, "IsPaused", m_pfnIsPaused);
+    bAll &= fw::ResolveProc(h, "GetImageSizePercent", m_pfnGetImageSizePercent);
+    bAll &= fw::ResolveProc(h, "GetBitmapRaw", m_pfnGetBitmapRaw);
+    bAll &= fw::ResolveProc(h, "GetFirstFrame", m_pfnGetFirstFrame);
+    bAll &= fw::ResolveProc(h, "Crop", m_pfnCrop);
+    bAll &= fw::ResolveProc(h, "SaveCropFile", m_pfnSaveCropFile);
+    bAll &= fw::ResolveProc(h, "ApplyCrop", m_pfnApplyCrop);
+    bAll &= fw::ResolveProc(h, "CancelCrop", m_pfnCancelCrop);
+    bAll &= fw::ResolveProc(h, "GetLLFrameCount", m_pfnGetLLFrameCount);
+    bAll &= fw::ResolveProc(h, "SetLLCurrentFrame", m_pfnSetLLCurrentFrame);
+    bAll &= fw::ResolveProc(h, "GetLLCurrentFrame", m_pfnGetLLCurrentFrame);
+    bAll &= fw::ResolveProc(h, "SetPrevNextFrame", m_pfnSetPrevNextFrame);
+    bAll &= fw::ResolveProc(h, "LoadFileThumbnail", m_pfnLoadFileThumbnail);
     return bAll;
 }
 

@@ -1,5 +1,7 @@
 #include "HookWndWC.h"
 
+#include "ProcAddress.h"
+
 HookWndWC::~HookWndWC() { Release(); }
 
 int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
@@ -8,9 +10,7 @@ int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
     // the current folder or on the search path must never be loaded.
     m_hModule.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
     if (!m_hModule.Get()) return 0;
-    m_pfnCallHookWnd =
-        reinterpret_cast<PFN_CallHookWnd>(reinterpret_cast<void*>(::GetProcAddress(m_hModule.Get(), "CallHookWnd")));
-    if (!m_pfnCallHookWnd) return 0;
+    if (!fw::ResolveProc(m_hModule.Get(), "CallHookWnd", m_pfnCallHookWnd)) return 0;
     m_hHook = static_cast<UINT_PTR>(Call(kHookCreate, 0, 0, 0, 0));
     if (!m_hHook) return 0;
     return Call(kHookAttach, m_hHook, reinterpret_cast<UINT_PTR>(hWnd), reinterpret_cast<UINT_PTR>(pszDlgIni),

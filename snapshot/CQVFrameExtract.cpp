@@ -26,6 +26,16 @@ std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{&::OutputDebugStringW};
 // writing the result.
 constexpr LONGLONG kUnwritten = LONGLONG(0x8000000000000001ULL);
 
+// The graph's own conversion, counted only when it really wrote a value.
+bool ConvertWritten(IMediaSeeking* pSeeking, const GUID& target, LONGLONG llSource, const GUID& source,
+                    LONGLONG* pllTarget) {
+    LONGLONG llValue = kUnwritten;
+    if (pSeeking->ConvertTimeFormat(&llValue, &target, llSource, &source) != S_OK || llValue == kUnwritten)
+        return false;
+    *pllTarget = llValue;
+    return true;
+}
+
 // YUV subtypes are FourCC codes on a fixed GUID base.
 bool IsFourCC(const GUID& subtype, const char (&fourcc)[5]) {
     const GUID base = {0, 0x0000, 0x0010, {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
@@ -244,14 +254,8 @@ LONGLONG CQVFrameExtract::FrameDuration() const {
 
 bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime,
                                        LONGLONG* pllFrame) const {
-    if (bFrameFormat) {
-        LONGLONG llFrame = kUnwritten;
-        if (pSeeking->ConvertTimeFormat(&llFrame, &TIME_FORMAT_FRAME, llTime, &TIME_FORMAT_MEDIA_TIME) == S_OK &&
-            llFrame != kUnwritten) {
-            *pllFrame = llFrame;
-            return true;
-        }
-    }
+    if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_FRAME, llTime, TIME_FORMAT_MEDIA_TIME, pllFrame))
+        return true;
     const LONGLONG llDuration = FrameDuration();
     if (llDuration <= 0 || llTime < 0) return false;
     // A position a hair before a frame's start (rounded frame lengths) still names that frame.
@@ -261,14 +265,8 @@ bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameForma
 
 bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame,
                                        LONGLONG* pllTime) const {
-    if (bFrameFormat) {
-        LONGLONG llTime = kUnwritten;
-        if (pSeeking->ConvertTimeFormat(&llTime, &TIME_FORMAT_MEDIA_TIME, llFrame, &TIME_FORMAT_FRAME) == S_OK &&
-            llTime != kUnwritten) {
-            *pllTime = llTime;
-            return true;
-        }
-    }
+    if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_MEDIA_TIME, llFrame, TIME_FORMAT_FRAME, pllTime))
+        return true;
     const LONGLONG llDuration = FrameDuration();
     if (llDuration <= 0) return false;
     // The middle of the frame: a seek there lands on this frame even when the frame length

@@ -73,7 +73,7 @@ bool EngineView::RegisterWindowClass() {
 
 void EngineView::UnregisterWindowClass() { UnregisterClassW(kClassName, ModuleInstance()); }
 
-EngineView::EngineView(COLORREF crBackground) : m_crBackground(crBackground) {}
+EngineView::EngineView(COLORREF crBackground) : m_com(COINIT_APARTMENTTHREADED), m_crBackground(crBackground) {}
 
 EngineView::~EngineView() {
     m_video.Close();

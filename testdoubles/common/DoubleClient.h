@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "framework/ProcAddress.h"
+
 class DoubleClient {
 public:
     explicit DoubleClient(LPCWSTR pszModule) { GetModuleHandleExW(0, pszModule, &m_hModule); }
@@ -18,7 +20,7 @@ public:
 protected:
     template <class Fn>
     Fn Proc(const char* pszName) const {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName))) : nullptr;
+        return m_hModule ? fw::ProcAddress<Fn>(m_hModule, pszName) : nullptr;
     }
     template <class Fn, class... Args>
     void Call(const char* pszName, Args... args) const {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "ProcAddress.h"
 #include "ScopedLibrary.h"
 #include "skin/HookWndProtocol.h"
 #include "TempFolder.h"
@@ -26,9 +27,7 @@ protected:
                                     reinterpret_cast<HMENU>(1006), GetModuleHandleW(nullptr), nullptr);
         m_skin.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
         ASSERT_NE(m_skin.Get(), nullptr) << "stand-in skin library not staged beside the test";
-        m_pfnCall =
-            reinterpret_cast<PFN_CallHookWnd>(reinterpret_cast<void*>(GetProcAddress(m_skin.Get(), "CallHookWnd")));
-        ASSERT_NE(m_pfnCall, nullptr);
+        ASSERT_TRUE(fw::ResolveProc(m_skin.Get(), "CallHookWnd", m_pfnCall));
         m_strSkinFile = m_folder.Path() + L"\\Capture_Preview.bff";
         m_nHook = m_pfnCall(1, 0, 0, 0, 0);
         ASSERT_NE(m_nHook, 0);

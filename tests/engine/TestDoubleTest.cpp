@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcAddress.h"
 #include "ScopedLibrary.h"
 #include "skin/HookWndProtocol.h"
 #include "TestWindow.h"
@@ -15,11 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::wstring>;
-
-template <class Fn>
-Fn Entry(HMODULE hModule, const char* pszName) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
-}
 
 HWND AddChild(HWND hParent, const wchar_t* pszClass, int nId) {
     return CreateWindowExW(0, pszClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, hParent,
@@ -41,7 +37,7 @@ protected:
         m_hNestedButton = AddChild(hPanel, L"BUTTON", 1020);
         m_skin.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
         ASSERT_NE(m_skin.Get(), nullptr) << "skin double not staged beside the test executable";
-        m_pfnCall = Entry<PFN_CallHookWnd>(m_skin.Get(), "CallHookWnd");
+        m_pfnCall = fw::ProcAddress<PFN_CallHookWnd>(m_skin.Get(), "CallHookWnd");
         ASSERT_NE(m_pfnCall, nullptr);
         m_pClient = std::make_unique<SkinDoubleClient>();
     }
@@ -247,12 +243,12 @@ TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless) {
     using PFN_Drain = int(WINAPI*)(HWND, int);
     HMODULE h = m_engine.Get();
     const wchar_t* pszNull = nullptr;
-    EXPECT_EQ(Entry<PFN_Create>(h, "CreateWnd")(nullptr, 0), -1);
-    Entry<PFN_Path>(h, "LoadFile")(nullptr, 1, 1);
-    Entry<PFN_Path>(h, "LoadFileThumbnail")(&pszNull, 1, 1);
-    Entry<PFN_Text>(h, "SaveCropFile")(nullptr, 1);
-    Entry<PFN_Buffer>(h, "ApplyCrop")(nullptr, 1);
-    Entry<PFN_Drain>(h, "PutMessageDrain")(nullptr, 1);
+    EXPECT_EQ(fw::ProcAddress<PFN_Create>(h, "CreateWnd")(nullptr, 0), -1);
+    fw::ProcAddress<PFN_Path>(h, "LoadFile")(nullptr, 1, 1);
+    fw::ProcAddress<PFN_Path>(h, "LoadFileThumbnail")(&pszNull, 1, 1);
+    fw::ProcAddress<PFN_Text>(h, "SaveCropFile")(nullptr, 1);
+    fw::ProcAddress<PFN_Buffer>(h, "ApplyCrop")(nullptr, 1);
+    fw::ProcAddress<PFN_Drain>(h, "PutMessageDrain")(nullptr, 1);
     EXPECT_EQ(m_pClient->Log(),
               Lines({L"CreateWnd(0x00000000)", L"LoadFile(NULL, 1, 1)", L"LoadFileThumbnail(NULL, 1, 1)",
                      L"SaveCropFile(NULL, 1)", L"ApplyCrop(NULL, 1)", L"PutMessageDrain(NULL, 1)"}));

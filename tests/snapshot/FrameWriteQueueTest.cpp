@@ -5,7 +5,7 @@
 #include "AviFixture.h"
 #include "SnapTestFiles.h"
 #include "snapshot/FrameWriteQueue.h"
-#include "snapshot/GdiplusSession.h"
+#include "GdiplusSession.h"
 
 TEST(FrameWriteQueueTest, WritesEveryFrameWhenTheQueueFillsUp) {
     GdiplusSession gdiplus;

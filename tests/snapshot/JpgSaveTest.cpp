@@ -5,7 +5,7 @@
 #include "AviFixture.h"
 #include "SnapTestFiles.h"
 #include "snapshot/CJpgSave.h"
-#include "snapshot/GdiplusSession.h"
+#include "GdiplusSession.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "snapshot/CQVFrameExtract.h"
 #include "snapshot/CSnapFrameFiles.h"
-#include "snapshot/ComApartment.h"
+#include "ComApartment.h"
 #include "snapshot/FrameWriteQueue.h"
-#include "snapshot/GdiplusSession.h"
+#include "GdiplusSession.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// GDI+ started for the object's life. Start-ups are counted per token, so a host's own GDI+ and
-// several engine windows each keep theirs.
+// GDI+ started for the object's life. Start-ups are counted per token, so this is safe in a
+// host that runs GDI+ itself: its own session stays up after ours ends.
 #pragma once
 #include <windows.h>
 
@@ -16,8 +16,6 @@ public:
     }
     GdiplusSession(const GdiplusSession&) = delete;
     GdiplusSession& operator=(const GdiplusSession&) = delete;
-
-    bool IsStarted() const { return m_token != 0; }
 
 private:
     ULONG_PTR m_token = 0;
