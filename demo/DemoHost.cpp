@@ -36,53 +36,53 @@ void LoadCurrent() {
 int CALLBACK OnPreviewEvent(int nEvent, INT_PTR pParam, int, void*) {
     size_t n = g_demo.files.size();
     switch (nEvent) {
-    case PV_EVENT_FILELOADED: {
-        auto* position = reinterpret_cast<PV_FILEPOSITION*>(pParam);
-        position->nCount = static_cast<INT32>(n);
-        position->nIndex = static_cast<INT32>(g_demo.nCurrent);
-        break;
-    }
-    case PV_EVENT_NEXT:
-        if (n) g_demo.nCurrent = (g_demo.nCurrent + 1) % n;
-        LoadCurrent();
-        break;
-    case PV_EVENT_PREVIOUS:
-        if (n) g_demo.nCurrent = (g_demo.nCurrent + n - 1) % n;
-        LoadCurrent();
-        break;
-    case PV_EVENT_CLOSE:
-        PostMessageW(g_demo.hMain, WM_CLOSE, 0, 0);
-        break;
-    case PV_EVENT_CROPSAVED:
-        wprintf(L"cropped photo saved: %ls\n", reinterpret_cast<const wchar_t*>(pParam));
-        break;
+        case PV_EVENT_FILELOADED: {
+            auto* position = reinterpret_cast<PV_FILEPOSITION*>(pParam);
+            position->nCount = static_cast<INT32>(n);
+            position->nIndex = static_cast<INT32>(g_demo.nCurrent);
+            break;
+        }
+        case PV_EVENT_NEXT:
+            if (n) g_demo.nCurrent = (g_demo.nCurrent + 1) % n;
+            LoadCurrent();
+            break;
+        case PV_EVENT_PREVIOUS:
+            if (n) g_demo.nCurrent = (g_demo.nCurrent + n - 1) % n;
+            LoadCurrent();
+            break;
+        case PV_EVENT_CLOSE:
+            PostMessageW(g_demo.hMain, WM_CLOSE, 0, 0);
+            break;
+        case PV_EVENT_CROPSAVED:
+            wprintf(L"cropped photo saved: %ls\n", reinterpret_cast<const wchar_t*>(pParam));
+            break;
     }
     return 0;
 }
 
 LRESULT CALLBACK MainWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE:
-        if (g_demo.hPreview) MoveWindow(g_demo.hPreview, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        return 0;
-    case WM_TIMER:
-        if (wParam == kScreenshotTimer) {
-            KillTimer(hWnd, kScreenshotTimer);
-            if (SaveWindowScreenshot(hWnd, g_demo.screenshotPath.c_str()))
-                wprintf(L"screenshot saved: %ls\n", g_demo.screenshotPath.c_str());
-            else
-                wprintf(L"screenshot failed\n");
-            PostMessageW(hWnd, WM_CLOSE, 0, 0);
-        }
-        return 0;
-    case WM_CLOSE:
-        DestroyWnd(g_demo.hPreview);
-        g_demo.hPreview = nullptr;
-        DestroyWindow(hWnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+        case WM_SIZE:
+            if (g_demo.hPreview) MoveWindow(g_demo.hPreview, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            return 0;
+        case WM_TIMER:
+            if (wParam == kScreenshotTimer) {
+                KillTimer(hWnd, kScreenshotTimer);
+                if (SaveWindowScreenshot(hWnd, g_demo.screenshotPath.c_str()))
+                    wprintf(L"screenshot saved: %ls\n", g_demo.screenshotPath.c_str());
+                else
+                    wprintf(L"screenshot failed\n");
+                PostMessageW(hWnd, WM_CLOSE, 0, 0);
+            }
+            return 0;
+        case WM_CLOSE:
+            DestroyWnd(g_demo.hPreview);
+            g_demo.hPreview = nullptr;
+            DestroyWindow(hWnd);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(hWnd, message, wParam, lParam);
 }
@@ -95,8 +95,8 @@ HWND CreateMainWindow() {
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     RegisterClassW(&wc);
-    return CreateWindowExW(0, wc.lpszClassName, L"QVPreview demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
-                           960, 700, nullptr, nullptr, wc.hInstance, nullptr);
+    return CreateWindowExW(0, wc.lpszClassName, L"QVPreview demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 960,
+                           700, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 }  // namespace

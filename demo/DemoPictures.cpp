@@ -42,7 +42,11 @@ std::vector<std::wstring> MakeDemoPictures() {
     std::wstring folder = std::wstring(szTemp) + L"QVDemo";
     CreateDirectoryW(folder.c_str(), nullptr);
 
-    struct Sample { const wchar_t* name; int cx, cy; COLORREF top, bottom; } samples[] = {
+    struct Sample {
+        const wchar_t* name;
+        int cx, cy;
+        COLORREF top, bottom;
+    } samples[] = {
         {L"Harbour.jpg", 1600, 1000, RGB(20, 60, 140), RGB(230, 160, 60)},
         {L"Meadow.png", 480, 320, RGB(40, 120, 40), RGB(200, 220, 90)},
         {L"Night.bmp", 800, 600, RGB(10, 10, 40), RGB(80, 40, 120)},
@@ -51,7 +55,9 @@ std::vector<std::wstring> MakeDemoPictures() {
     for (const Sample& s : samples) {
         std::wstring path = folder + L"\\" + s.name;
         HBITMAP hBitmap = PaintSample(s.cx, s.cy, s.top, s.bottom, s.name);
-        const wchar_t* mime = wcsstr(s.name, L".jpg") ? L"image/jpeg" : wcsstr(s.name, L".png") ? L"image/png" : L"image/bmp";
+        const wchar_t* mime = wcsstr(s.name, L".jpg")   ? L"image/jpeg"
+                              : wcsstr(s.name, L".png") ? L"image/png"
+                                                        : L"image/bmp";
         if (SaveBitmap(hBitmap, path.c_str(), mime)) paths.push_back(path);
         DeleteObject(hBitmap);
     }

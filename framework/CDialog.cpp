@@ -36,8 +36,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 INT_PTR CDialog::DoModal() {
     m_bModal = true;
     INT_PTR nResult = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
-                                        SafeOwner(m_pParentWnd), &CDialog::DialogProc,
-                                        reinterpret_cast<LPARAM>(this));
+                                        SafeOwner(m_pParentWnd), &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
     m_bModal = false;
     return nResult;
 }

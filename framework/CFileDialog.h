@@ -9,8 +9,8 @@
 
 class CFileDialog {
 public:
-    CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszFileName, DWORD dwFlags,
-                LPCWSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize = 0, BOOL bVistaStyle = TRUE);
+    CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszFileName, DWORD dwFlags, LPCWSTR lpszFilter,
+                CWnd* pParentWnd, DWORD dwSize = 0, BOOL bVistaStyle = TRUE);
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
 

@@ -6,8 +6,8 @@
 
 class CModuleState {
 public:
-    HINSTANCE m_hInstance = nullptr;   // the module containing this code (the DLL, or a test exe)
-    HINSTANCE m_hResource = nullptr;   // dialog templates and strings
+    HINSTANCE m_hInstance = nullptr;  // the module containing this code (the DLL, or a test exe)
+    HINSTANCE m_hResource = nullptr;  // dialog templates and strings
     HANDLE m_hActCtx = INVALID_HANDLE_VALUE;
 
     // Creates the activation context from the module's own manifest resource (ID 2) if it has one.

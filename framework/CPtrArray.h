@@ -12,7 +12,9 @@ public:
         m_items.push_back(p);
         return GetSize() - 1;
     }
-    void RemoveAt(int nIndex, int nCount = 1) { m_items.erase(m_items.begin() + nIndex, m_items.begin() + nIndex + nCount); }
+    void RemoveAt(int nIndex, int nCount = 1) {
+        m_items.erase(m_items.begin() + nIndex, m_items.begin() + nIndex + nCount);
+    }
     void RemoveAll() { m_items.clear(); }
 
 private:

@@ -20,8 +20,8 @@ enum class RowKind { Message, Command, Notify, Registered };
 template <class T>
 struct MessageRow {
     RowKind kind;
-    UINT message;      // the message; for commands and notifications the notification code
-    UINT idFirst;      // control IDs for commands and notifications
+    UINT message;  // the message; for commands and notifications the notification code
+    UINT idFirst;  // control IDs for commands and notifications
     UINT idLast;
     const UINT* pRegistered;  // registered messages are numbered at run time
     LRESULT (T::*pfnMessage)(WPARAM, LPARAM);
@@ -54,24 +54,23 @@ constexpr MessageRow<T> OnRegistered(const UINT& message, LRESULT (T::*pfn)(WPAR
 template <class T>
 bool Matches(const MessageRow<T>& row, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (row.kind) {
-    case RowKind::Message:
-        return row.message == message;
-    case RowKind::Registered:
-        return *row.pRegistered != 0 && *row.pRegistered == message;
-    case RowKind::Command:
-        return message == WM_COMMAND && HIWORD(wParam) == row.message && LOWORD(wParam) == row.idFirst;
-    case RowKind::Notify: {
-        if (message != WM_NOTIFY || !lParam) return false;
-        const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-        return hdr->code == row.message && hdr->idFrom >= row.idFirst && hdr->idFrom <= row.idLast;
-    }
+        case RowKind::Message:
+            return row.message == message;
+        case RowKind::Registered:
+            return *row.pRegistered != 0 && *row.pRegistered == message;
+        case RowKind::Command:
+            return message == WM_COMMAND && HIWORD(wParam) == row.message && LOWORD(wParam) == row.idFirst;
+        case RowKind::Notify: {
+            if (message != WM_NOTIFY || !lParam) return false;
+            const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+            return hdr->code == row.message && hdr->idFrom >= row.idFirst && hdr->idFrom <= row.idLast;
+        }
     }
     return false;
 }
 
 template <class T, std::size_t N>
-BOOL Dispatch(T* self, const MessageRow<T> (&rows)[N], UINT message, WPARAM wParam, LPARAM lParam,
-              LRESULT* pResult) {
+BOOL Dispatch(T* self, const MessageRow<T> (&rows)[N], UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     for (const MessageRow<T>& row : rows) {
         if (!Matches(row, message, wParam, lParam)) continue;
         if (row.pfnCommand) {

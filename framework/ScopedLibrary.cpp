@@ -20,7 +20,8 @@ HMODULE LoadFromFolderOf(HMODULE hFolderModule, LPCWSTR pszFileName) {
 }  // namespace
 
 HMODULE ScopedLibrary::LoadBesideModule(LPCWSTR pszFileName) {
-    if (!pszFileName || ::PathIsRelativeW(pszFileName) == FALSE || wcschr(pszFileName, L'\\') || wcschr(pszFileName, L'/'))
+    if (!pszFileName || ::PathIsRelativeW(pszFileName) == FALSE || wcschr(pszFileName, L'\\') ||
+        wcschr(pszFileName, L'/'))
         return nullptr;
     if (HMODULE h = LoadFromFolderOf(AfxGetStaticModuleState()->m_hInstance, pszFileName)) return h;
     return LoadFromFolderOf(nullptr, pszFileName);

@@ -4,7 +4,8 @@
 
 class ScopedSelectObject {
 public:
-    ScopedSelectObject(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC), m_hPrevious(hObject ? ::SelectObject(hDC, hObject) : nullptr) {}
+    ScopedSelectObject(HDC hDC, HGDIOBJ hObject)
+        : m_hDC(hDC), m_hPrevious(hObject ? ::SelectObject(hDC, hObject) : nullptr) {}
     ~ScopedSelectObject() {
         if (m_hPrevious) ::SelectObject(m_hDC, m_hPrevious);
     }

@@ -17,18 +17,18 @@ extern "C" {
 #endif
 
 /* Events raised through the callback. */
-#define PV_EVENT_CLOSE       1 /* the user closed the preview; pParam NULL */
-#define PV_EVENT_PREVIOUS    2 /* previous file wanted; pParam 1 (normal) or 0 (thumbnail) */
-#define PV_EVENT_NEXT        3 /* next file wanted; pParam as for PV_EVENT_PREVIOUS */
-#define PV_EVENT_FILELOADED  5 /* pParam: PV_FILEPOSITION* that the host fills before returning */
-#define PV_EVENT_CROPSAVED   6 /* pParam: path of the saved JPEG, valid only during the call */
+#define PV_EVENT_CLOSE      1 /* the user closed the preview; pParam NULL */
+#define PV_EVENT_PREVIOUS   2 /* previous file wanted; pParam 1 (normal) or 0 (thumbnail) */
+#define PV_EVENT_NEXT       3 /* next file wanted; pParam as for PV_EVENT_PREVIOUS */
+#define PV_EVENT_FILELOADED 5 /* pParam: PV_FILEPOSITION* that the host fills before returning */
+#define PV_EVENT_CROPSAVED  6 /* pParam: path of the saved JPEG, valid only during the call */
 
 /* Results of GetStatus. */
-#define PV_STATUS_PLAYING      0
-#define PV_STATUS_PAUSED       1
-#define PV_STATUS_STOPPED      2
-#define PV_STATUS_CROPUNSAVED  3
-#define PV_STATUS_FULLSCREEN   4
+#define PV_STATUS_PLAYING     0
+#define PV_STATUS_PAUSED      1
+#define PV_STATUS_STOPPED     2
+#define PV_STATUS_CROPUNSAVED 3
+#define PV_STATUS_FULLSCREEN  4
 
 typedef struct PV_FILEPOSITION {
     INT32 nReserved; /* not read */

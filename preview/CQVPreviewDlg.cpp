@@ -75,8 +75,8 @@ BOOL CQVPreviewDlg::OnInitDialog() {
     m_pEngine = new (std::nothrow) QVPVViewEngWp;
     if (!m_pEngine) return FALSE;
 
-    COLORREF crBackground = static_cast<COLORREF>(
-        m_hookWnd.GetValue("Definition", "BKColour", kDefaultBackground, "Def.ini"));
+    COLORREF crBackground =
+        static_cast<COLORREF>(m_hookWnd.GetValue("Definition", "BKColour", kDefaultBackground, "Def.ini"));
     if (m_pEngine->Load(m_hWnd, crBackground)) PlaceEngineWindow(kInitialWidthReduction);
     m_pEngine->ShowWnd(1);
 

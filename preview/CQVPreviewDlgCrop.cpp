@@ -12,9 +12,7 @@ const UINT kAskWithCancel = MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST;
 const UINT kAskWithoutCancel = MB_YESNO | MB_ICONQUESTION | MB_TOPMOST;
 
 // Cuts to what fits a MAX_PATH buffer.
-void CopyPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszSource) {
-    lstrcpynW(szPath, pszSource, MAX_PATH);
-}
+void CopyPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszSource) { lstrcpynW(szPath, pszSource, MAX_PATH); }
 }  // namespace
 
 void CQVPreviewDlg::BeginCrop() {
@@ -65,14 +63,14 @@ int CQVPreviewDlg::SaveCropIfNeeded(BOOL bAllowCancel) {
         LoadFile(strPath, FALSE);
         if (IsGone()) return 1;
         m_bCropUnsaved = FALSE;
-            Notify(PV_EVENT_CROPSAVED, reinterpret_cast<INT_PTR>(static_cast<LPCWSTR>(strPath)));
+        Notify(PV_EVENT_CROPSAVED, reinterpret_cast<INT_PTR>(static_cast<LPCWSTR>(strPath)));
         return 1;
     }
     if (nAnswer == IDNO) {
         LoadFile(m_strFilePath, FALSE);
         if (IsGone()) return 2;
         m_bCropUnsaved = FALSE;
-            return 2;
+        return 2;
     }
     return 0;
 }

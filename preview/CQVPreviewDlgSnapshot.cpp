@@ -31,7 +31,8 @@ void CQVPreviewDlg::SnapshotVideo() {
     if (!m_pEngine) return;
     bool bWasPlaying = m_pEngine->IsPlaying() != 0;
     if (bWasPlaying) m_pEngine->Pause();
-    if (m_strSnapshotFolder.IsEmpty() || !::PathFileExistsW(m_strSnapshotFolder)) m_strSnapshotFolder = PicturesFolder();
+    if (m_strSnapshotFolder.IsEmpty() || !::PathFileExistsW(m_strSnapshotFolder))
+        m_strSnapshotFolder = PicturesFolder();
 
     CString strProposed = ProposedSnapshotName(m_strFilePath);
     CFileDialog dlg(FALSE, L"jpg", strProposed, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,

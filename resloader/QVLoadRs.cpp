@@ -40,8 +40,7 @@ bool FillFolder(LanguageFolder& folder, LPCWSTR pszLocale) {
 int UiLanguageFolders(LanguageFolder (&folders)[2]) {
     wchar_t szLocale[LOCALE_NAME_MAX_LENGTH];
     LCID lcid = MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT);
-    if (!::LCIDToLocaleName(lcid, szLocale, LOCALE_NAME_MAX_LENGTH, 0) || !FillFolder(folders[0], szLocale))
-        return 0;
+    if (!::LCIDToLocaleName(lcid, szLocale, LOCALE_NAME_MAX_LENGTH, 0) || !FillFolder(folders[0], szLocale)) return 0;
     wchar_t szParent[LOCALE_NAME_MAX_LENGTH];
     if (!::GetLocaleInfoEx(szLocale, LOCALE_SPARENT, szParent, LOCALE_NAME_MAX_LENGTH) ||
         std::wcscmp(szParent, szLocale) == 0 || !FillFolder(folders[1], szParent))

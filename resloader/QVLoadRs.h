@@ -27,9 +27,9 @@ typedef struct tagQVMUIAWARERESOURCELIBRARYINFO {
    locale's parent ("de" for "de-DE"), else <folder>\pszFileName. pszFileName is a plain file
    name. The three strings after it are unused and may be null. Returns S_OK, or a negative
    HRESULT with the record zeroed. */
-QVLOADRS_API LONG WINAPI QVLoadMUIAwareResourceLibrary(LPCWSTR pszFileName, LPCWSTR pszReserved1,
-                                                      LPCWSTR pszReserved2, LPCWSTR pszReserved3,
-                                                      struct tagQVMUIAWARERESOURCELIBRARYINFO* pInfo);
+QVLOADRS_API LONG WINAPI QVLoadMUIAwareResourceLibrary(LPCWSTR pszFileName, LPCWSTR pszReserved1, LPCWSTR pszReserved2,
+                                                       LPCWSTR pszReserved3,
+                                                       struct tagQVMUIAWARERESOURCELIBRARYINFO* pInfo);
 
 /* Releases what the load took. A record without a module (zeroed, or after a failed load)
    gives S_OK and does nothing; a module the loader did not load gives E_INVALIDARG. */

@@ -25,12 +25,10 @@ void CStaticEx::SetFitText(LPCWSTR pszText) {
         RECT rcWindow = {};
         GetWindowRect(&rcWindow);
         const int nAvailable = rcWindow.right - rcWindow.left;
-        while (nLength > 0 && MeasureWidth(dc.Get(), szText, nLength) > nAvailable)
-            szText[--nLength] = L'\0';
+        while (nLength > 0 && MeasureWidth(dc.Get(), szText, nLength) > nAvailable) szText[--nLength] = L'\0';
     }
     if (nLength < nCopied) {
-        for (int i = nLength > kDots ? nLength - kDots : 0; i < nLength; ++i)
-            szText[i] = L'.';
+        for (int i = nLength > kDots ? nLength - kDots : 0; i < nLength; ++i) szText[i] = L'.';
     }
     SetWindowText(szText);
 }

@@ -26,7 +26,6 @@ public:
     int Release();
 
 private:
-
     UINT_PTR m_hHook = 0;
     ScopedLibrary m_hModule;
     PFN_CallHookWnd m_pfnCallHookWnd = nullptr;

@@ -34,8 +34,7 @@ void RegisterSkinMessages() {
         {&WM_HKALLCTRL_FUNCTION, L"WM_HKALLCTRL_FUNCTION"},
         {&WM_HKDRAGOBJCALLBACK, L"WM_HKDRAGOBJCALLBACK"},
     };
-    for (const auto& name : kNames)
-        *name.pMessage = ::RegisterWindowMessageW(name.pszName);
+    for (const auto& name : kNames) *name.pMessage = ::RegisterWindowMessageW(name.pszName);
 }
 
 void SetButtonPicture(HWND hButton, LPCSTR pszPicture) {

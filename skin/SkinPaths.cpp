@@ -37,8 +37,7 @@ bool Fits(const CString& strFolder, LPCWSTR pszMore) {
 
 int SetSkinPaths(LPCWSTR pszPath) {
     if (!pszPath) return 0;
-    for (auto& szSlot : g_szSkinPaths)
-        ::lstrcpynW(szSlot, pszPath, MAX_PATH);
+    for (auto& szSlot : g_szSkinPaths) ::lstrcpynW(szSlot, pszPath, MAX_PATH);
     return 1;
 }
 

@@ -48,13 +48,20 @@ bool IsFourCC(const GUID& subtype, const char (&fourcc)[5]) {
 // The layouts the converter reads; false for any other subtype.
 bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
     using Layout = Rgb24Converter::Layout;
-    if (IsFourCC(subtype, "I420") || IsFourCC(subtype, "IYUV")) *pLayout = Layout::I420;
-    else if (IsFourCC(subtype, "YV12")) *pLayout = Layout::YV12;
-    else if (IsFourCC(subtype, "NV12")) *pLayout = Layout::NV12;
-    else if (IsFourCC(subtype, "YUY2")) *pLayout = Layout::YUY2;
-    else if (IsFourCC(subtype, "UYVY")) *pLayout = Layout::UYVY;
-    else if (subtype == MEDIASUBTYPE_RGB32) *pLayout = Layout::RGB32;
-    else return false;
+    if (IsFourCC(subtype, "I420") || IsFourCC(subtype, "IYUV"))
+        *pLayout = Layout::I420;
+    else if (IsFourCC(subtype, "YV12"))
+        *pLayout = Layout::YV12;
+    else if (IsFourCC(subtype, "NV12"))
+        *pLayout = Layout::NV12;
+    else if (IsFourCC(subtype, "YUY2"))
+        *pLayout = Layout::YUY2;
+    else if (IsFourCC(subtype, "UYVY"))
+        *pLayout = Layout::UYVY;
+    else if (subtype == MEDIASUBTYPE_RGB32)
+        *pLayout = Layout::RGB32;
+    else
+        return false;
     return true;
 }
 
@@ -204,13 +211,12 @@ HRESULT CQVFrameExtract::FinishGraph() {
 
 HRESULT CQVFrameExtract::RenderThroughGrabber() {
     const GUID* pType = m_bAviIndex ? nullptr : &MEDIATYPE_Video;
-    HRESULT hr = m_pBuilder->RenderStream(nullptr, pType, m_pSource.Get(), m_pGrabberFilter.Get(),
-                                          m_pNullRenderer.Get());
+    HRESULT hr =
+        m_pBuilder->RenderStream(nullptr, pType, m_pSource.Get(), m_pGrabberFilter.Get(), m_pNullRenderer.Get());
     // A File Source followed by a parser has only a stream pin: no pin of the video type is
     // found (E_INVALIDARG, nothing connected) and the untyped search finds the video stream.
     if (hr == E_INVALIDARG && pType) {
-        hr = m_pBuilder->RenderStream(nullptr, nullptr, m_pSource.Get(), m_pGrabberFilter.Get(),
-                                      m_pNullRenderer.Get());
+        hr = m_pBuilder->RenderStream(nullptr, nullptr, m_pSource.Get(), m_pGrabberFilter.Get(), m_pNullRenderer.Get());
     }
     return hr;
 }

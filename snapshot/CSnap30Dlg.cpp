@@ -74,8 +74,8 @@ LRESULT CSnap30Dlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CSnap30Dlg::OnTimer(WPARAM wParam, LPARAM) {
     if (wParam == kStartTimer && !m_pThread) {
         KillTimer(kStartTimer);
-        CWinThread* pThread = AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0,
-                                             CREATE_SUSPENDED);
+        CWinThread* pThread =
+            AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
         if (pThread) {
             pThread->m_bAutoDelete = FALSE;
             m_pThread.reset(pThread);

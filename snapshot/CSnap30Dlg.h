@@ -23,8 +23,8 @@ public:
     CSnap30Dlg();
     ~CSnap30Dlg() override;
 
-    CString m_strSource;   // the video
-    CString m_strTarget;   // full path of the first JPEG file
+    CString m_strSource;     // the video
+    CString m_strTarget;     // full path of the first JPEG file
     LONGLONG m_llStart = 0;  // media time, 100 ns units
 
 protected:

@@ -39,15 +39,15 @@ bool Rgb24Converter::Start(Layout layout, int nWidth, int nHeight) {
 size_t Rgb24Converter::InputSize() const {
     const size_t nPixels = size_t(m_nWidth) * size_t(m_nHeight);
     switch (m_layout) {
-    case Layout::I420:
-    case Layout::YV12:
-    case Layout::NV12:
-        return nPixels * 3 / 2;
-    case Layout::YUY2:
-    case Layout::UYVY:
-        return nPixels * 2;
-    case Layout::RGB32:
-        return nPixels * 4;
+        case Layout::I420:
+        case Layout::YV12:
+        case Layout::NV12:
+            return nPixels * 3 / 2;
+        case Layout::YUY2:
+        case Layout::UYVY:
+            return nPixels * 2;
+        case Layout::RGB32:
+            return nPixels * 4;
     }
     return 0;
 }
@@ -57,24 +57,24 @@ uint8_t* Rgb24Converter::Convert(const uint8_t* pSample, size_t nBytes) {
     const size_t nLuma = size_t(m_nWidth) * size_t(m_nHeight);
     const size_t nChroma = nLuma / 4;
     switch (m_layout) {
-    case Layout::I420:
-        ConvertPlanar(pSample, pSample + nLuma, pSample + nLuma + nChroma, 1, m_nWidth / 2);
-        break;
-    case Layout::YV12:
-        ConvertPlanar(pSample, pSample + nLuma + nChroma, pSample + nLuma, 1, m_nWidth / 2);
-        break;
-    case Layout::NV12:
-        ConvertPlanar(pSample, pSample + nLuma, pSample + nLuma + 1, 2, m_nWidth);
-        break;
-    case Layout::YUY2:
-        ConvertPacked(pSample, 0, 1, 2, 3);
-        break;
-    case Layout::UYVY:
-        ConvertPacked(pSample, 1, 0, 3, 2);
-        break;
-    case Layout::RGB32:
-        ConvertRgb32(pSample);
-        break;
+        case Layout::I420:
+            ConvertPlanar(pSample, pSample + nLuma, pSample + nLuma + nChroma, 1, m_nWidth / 2);
+            break;
+        case Layout::YV12:
+            ConvertPlanar(pSample, pSample + nLuma + nChroma, pSample + nLuma, 1, m_nWidth / 2);
+            break;
+        case Layout::NV12:
+            ConvertPlanar(pSample, pSample + nLuma, pSample + nLuma + 1, 2, m_nWidth);
+            break;
+        case Layout::YUY2:
+            ConvertPacked(pSample, 0, 1, 2, 3);
+            break;
+        case Layout::UYVY:
+            ConvertPacked(pSample, 1, 0, 3, 2);
+            break;
+        case Layout::RGB32:
+            ConvertRgb32(pSample);
+            break;
     }
     return m_output.data();
 }

@@ -78,8 +78,7 @@ EngineView::EngineView(COLORREF crBackground) : m_com(COINIT_APARTMENTTHREADED),
 EngineView::~EngineView() {
     m_video.Close();
     if (m_hWnd) DestroyWindow(m_hWnd);
-    for (const std::wstring& file : m_cropFiles)
-        DeleteFileW(file.c_str());
+    for (const std::wstring& file : m_cropFiles) DeleteFileW(file.c_str());
 }
 
 bool EngineView::CreateWindowIn(HWND hParent) {

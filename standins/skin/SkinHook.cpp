@@ -100,13 +100,11 @@ void SkinHook::End(int nInstance) {
 }
 
 void SkinHook::EndAll() {
-    while (!m_instances.empty())
-        End(m_instances.begin()->first);
+    while (!m_instances.empty()) End(m_instances.begin()->first);
 }
 
 void SkinHook::Detach(int nInstance, Attachment& attachment) {
-    for (HWND hButton : attachment.buttons)
-        RemoveWindowSubclass(hButton, &SkinHook::ButtonProc, UINT_PTR(nInstance));
+    for (HWND hButton : attachment.buttons) RemoveWindowSubclass(hButton, &SkinHook::ButtonProc, UINT_PTR(nInstance));
     attachment.buttons.clear();
     attachment.hDialog = nullptr;
 }

@@ -49,7 +49,6 @@ std::wstring CallLog::Quote(const wchar_t* psz) {
 std::wstring CallLog::Quote(const char* psz) {
     if (!psz) return L"NULL";
     std::wstring text;
-    for (const char* p = psz; *p; ++p)
-        text += wchar_t(static_cast<unsigned char>(*p));
+    for (const char* p = psz; *p; ++p) text += wchar_t(static_cast<unsigned char>(*p));
     return L"\"" + text + L"\"";
 }

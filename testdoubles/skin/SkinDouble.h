@@ -58,6 +58,8 @@ public:
         Call<PFN_SkinDouble_SetValue>("SkinDouble_SetValue", pszSection, pszKey, nValue);
     }
     void SetCreateFails(BOOL bFail) const { Call<PFN_SkinDouble_SetCreateFails>("SkinDouble_SetCreateFails", bFail); }
-    HWND Dialog(int nInstance) const { return Get<PFN_SkinDouble_GetDialog>("SkinDouble_GetDialog", HWND(nullptr), nInstance); }
+    HWND Dialog(int nInstance) const {
+        return Get<PFN_SkinDouble_GetDialog>("SkinDouble_GetDialog", HWND(nullptr), nInstance);
+    }
     int LiveInstanceCount() const { return Get<PFN_SkinDouble_LiveInstanceCount>("SkinDouble_LiveInstanceCount", 0); }
 };

@@ -53,8 +53,7 @@ void SkinInstances::End(int nInstance) {
 }
 
 void SkinInstances::EndAll() {
-    while (!m_instances.empty())
-        End(m_instances.begin()->first);
+    while (!m_instances.empty()) End(m_instances.begin()->first);
 }
 
 void SkinInstances::Detach(int nInstance, Attachment& attachment) {

@@ -35,8 +35,7 @@ public:
     void Clear() { m_messages.clear(); }
     size_t Count(UINT uMsg) const {
         size_t n = 0;
-        for (const Message& m : m_messages)
-            n += m.uMsg == uMsg;
+        for (const Message& m : m_messages) n += m.uMsg == uMsg;
         return n;
     }
 
@@ -47,8 +46,7 @@ public:
         while (!pred()) {
             if (GetTickCount() - dwStart > nMs) return false;
             MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
             Sleep(5);
         }
         return true;

@@ -37,13 +37,11 @@ std::wstring WriteBmp(TempFolder& folder, const wchar_t* pszName, int cx, int cy
     info.biPlanes = 1;
     info.biBitCount = 24;
     std::vector<char> row(nStride);
-    for (int x = 0; x < cx; ++x)
-        row[x * 3 + (x < cx / 2 ? 2 : 0)] = char(0xFF);
+    for (int x = 0; x < cx; ++x) row[x * 3 + (x < cx / 2 ? 2 : 0)] = char(0xFF);
     std::ofstream out(path.c_str(), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof(file));
     out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-    for (int y = 0; y < cy; ++y)
-        out.write(row.data(), nStride);
+    for (int y = 0; y < cy; ++y) out.write(row.data(), nStride);
     folder.Track(path);
     return path;
 }

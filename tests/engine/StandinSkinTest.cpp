@@ -12,7 +12,6 @@
 
 namespace {
 
-
 std::wstring Text(HWND hWnd) {
     wchar_t sz[64] = L"";
     GetWindowTextW(hWnd, sz, 64);

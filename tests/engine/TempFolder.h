@@ -15,8 +15,7 @@ public:
         if (!CreateDirectoryW(m_path.c_str(), nullptr)) m_path.clear();
     }
     ~TempFolder() {
-        for (const std::wstring& file : m_files)
-            DeleteFileW(file.c_str());
+        for (const std::wstring& file : m_files) DeleteFileW(file.c_str());
         if (!m_path.empty()) RemoveDirectoryW(m_path.c_str());
     }
     TempFolder(const TempFolder&) = delete;

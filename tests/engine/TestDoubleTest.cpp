@@ -231,8 +231,7 @@ TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath) {
     std::fill(std::begin(szBuffer), std::end(szBuffer), L'#');
     binding.ApplyCrop(szBuffer);
     EXPECT_EQ(std::wstring(szBuffer), std::wstring(MAX_PATH - 1, L'c'));
-    for (int i = MAX_PATH; i < MAX_PATH + 10; ++i)
-        EXPECT_EQ(szBuffer[i], L'#') << i;
+    for (int i = MAX_PATH; i < MAX_PATH + 10; ++i) EXPECT_EQ(szBuffer[i], L'#') << i;
 }
 
 TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless) {

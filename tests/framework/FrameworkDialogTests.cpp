@@ -45,7 +45,8 @@ private:
         if (bThrowOnCommand) throw std::runtime_error("handler failure");
     }
     LRESULT OnHScroll(WPARAM w, LPARAM l) {
-        events.push_back("hscroll:" + std::to_string(LOWORD(w)) + (reinterpret_cast<HWND>(l) == m_slider.m_hWnd ? ":slider" : ""));
+        events.push_back("hscroll:" + std::to_string(LOWORD(w)) +
+                         (reinterpret_cast<HWND>(l) == m_slider.m_hWnd ? ":slider" : ""));
         return 0;
     }
     LRESULT OnTimer(WPARAM w, LPARAM) {
@@ -91,8 +92,8 @@ TEST(FrameworkDialog, ChildDialogBindsControlsAndDispatchesItsTable) {
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_slider.m_hWnd), &dlg.m_slider);
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
 
-    SendMessageW(dlg.m_btn.m_hWnd, BM_CLICK, 0, 0);                 // the button notifies its parent
-    SendMessageW(dlg.m_slider.m_hWnd, WM_KEYDOWN, VK_RIGHT, 0);     // the trackbar scrolls by a line
+    SendMessageW(dlg.m_btn.m_hWnd, BM_CLICK, 0, 0);              // the button notifies its parent
+    SendMessageW(dlg.m_slider.m_hWnd, WM_KEYDOWN, VK_RIGHT, 0);  // the trackbar scrolls by a line
     dlg.SetTimer(7, 10);
     EXPECT_TRUE(PumpUntil([&] { return dlg.events.size() >= 4 && dlg.events.back().rfind("timer", 0) == 0; }));
     EXPECT_EQ(SendMessageW(dlg.m_hWnd, g_wmTestRegistered, 3, 0), 42);
@@ -166,14 +167,18 @@ TEST(FrameworkDialog, AnchoringTableMovesAndSizesControlsOnResize) {
     RECT rcWnd;
     GetWindowRect(dlg.m_hWnd, &rcWnd);
     const int dx = 100, dy = 50;
-    SetWindowPos(dlg.m_hWnd, nullptr, 0, 0, rcWnd.right - rcWnd.left + dx, rcWnd.bottom - rcWnd.top + dy, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(dlg.m_hWnd, nullptr, 0, 0, rcWnd.right - rcWnd.left + dx, rcWnd.bottom - rcWnd.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER);
 
-    struct Case { int id; int dLeft, dTop, dRight, dBottom; } cases[] = {
-        {IDC_TEST_FILL, 0, 0, dx, dy},       // all four edges: grows with the window
-        {IDC_TEST_CORNER, dx, dy, dx, dy},   // right and bottom: moves with the corner
-        {IDC_TEST_WIDE, 0, dy, dx, dy},      // left, right, bottom: stretches along the bottom
-        {IDC_TEST_FIXED, 0, 0, 0, 0},        // left and top: stays
-        {IDC_TEST_BUTTON, 0, 0, 0, 0},       // not in the table: stays
+    struct Case {
+        int id;
+        int dLeft, dTop, dRight, dBottom;
+    } cases[] = {
+        {IDC_TEST_FILL, 0, 0, dx, dy},      // all four edges: grows with the window
+        {IDC_TEST_CORNER, dx, dy, dx, dy},  // right and bottom: moves with the corner
+        {IDC_TEST_WIDE, 0, dy, dx, dy},     // left, right, bottom: stretches along the bottom
+        {IDC_TEST_FIXED, 0, 0, 0, 0},       // left and top: stays
+        {IDC_TEST_BUTTON, 0, 0, 0, 0},      // not in the table: stays
     };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(cases[i].id);

@@ -24,10 +24,17 @@ enum Source { kNone, kNeutral, kGerman, kBroken };
 
 void Stage(const StagingFolder& stage, Source source, const std::wstring& strRelative) {
     switch (source) {
-    case kNone: break;
-    case kNeutral: ASSERT_TRUE(stage.CopyIn(NeutralLibraryPath(), strRelative)); break;
-    case kGerman: ASSERT_TRUE(stage.CopyIn(GermanLibraryPath(), strRelative)); break;
-    case kBroken: ASSERT_TRUE(stage.WriteText(strRelative, "not a library")); break;
+        case kNone:
+            break;
+        case kNeutral:
+            ASSERT_TRUE(stage.CopyIn(NeutralLibraryPath(), strRelative));
+            break;
+        case kGerman:
+            ASSERT_TRUE(stage.CopyIn(GermanLibraryPath(), strRelative));
+            break;
+        case kBroken:
+            ASSERT_TRUE(stage.WriteText(strRelative, "not a library"));
+            break;
     }
 }
 
@@ -36,9 +43,9 @@ void Stage(const StagingFolder& stage, Source source, const std::wstring& strRel
 TEST_F(LoaderGerman, PicksTheMostSpecificLibraryThatLoads) {
     struct Case {
         const char* name;
-        Source localeFolder;   // de-DE\QVPreview.crl
-        Source parentFolder;   // de\QVPreview.crl
-        Source neutral;        // QVPreview.crl
+        Source localeFolder;  // de-DE\QVPreview.crl
+        Source parentFolder;  // de\QVPreview.crl
+        Source neutral;       // QVPreview.crl
         LONG expected;
         const wchar_t* pszCloseText;
         WORD wPrimaryLanguage;  // of words[2]; LANG_NEUTRAL for the neutral library
@@ -89,8 +96,8 @@ TEST_F(LoaderGerman, ShippedLayoutGivesGermanDialogsAndStrings) {
     EXPECT_EQ(0x0407u, record.Info().words[2]);
     EXPECT_EQ(L"Lautst\u00e4rke", LoadText(record.Module(), IDS_VOLUME));
 
-    ScopedWindow owner(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                         nullptr, nullptr));
+    ScopedWindow owner(
+        ::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
     ASSERT_NE(nullptr, owner.Get()) << "no window can be made: is there a display?";
     ScopedWindow panel(CreateTemplate(record.Module(), IDD_CROP, owner.Get()));
     ASSERT_NE(nullptr, panel.Get());

@@ -32,8 +32,7 @@ std::wstring LoadText(HMODULE hModule, UINT nID) {
     return n > 0 && pch ? std::wstring(pch, n) : std::wstring();
 }
 
-LONG LoadThroughCaller(const std::wstring& strCallerPath, LPCWSTR pszFileName,
-                       QVMUIAWARERESOURCELIBRARYINFO* pInfo) {
+LONG LoadThroughCaller(const std::wstring& strCallerPath, LPCWSTR pszFileName, QVMUIAWARERESOURCELIBRARYINFO* pInfo) {
     using CallerLoad = LONG (*)(LPCWSTR, QVMUIAWARERESOURCELIBRARYINFO*);
     ScopedLibrary caller(::LoadLibraryW(strCallerPath.c_str()));
     FARPROC pfnExport = caller.Get() ? ::GetProcAddress(caller.Get(), "CallerLoad") : nullptr;

@@ -21,8 +21,7 @@ std::wstring LoadText(HMODULE hModule, UINT nID);
 
 // Loads the stand-in caller from strCallerPath and calls the loader through it, so that the
 // loader sees that module as its caller. Fails the test when the caller cannot be loaded.
-LONG LoadThroughCaller(const std::wstring& strCallerPath, LPCWSTR pszFileName,
-                       QVMUIAWARERESOURCELIBRARYINFO* pInfo);
+LONG LoadThroughCaller(const std::wstring& strCallerPath, LPCWSTR pszFileName, QVMUIAWARERESOURCELIBRARYINFO* pInfo);
 
 // Creates a dialog from the template with a procedure that handles nothing.
 HWND CreateTemplate(HMODULE hModule, UINT nIDTemplate, HWND hParent);

@@ -40,19 +40,22 @@ struct TemplateSpec {
 
 const std::vector<TemplateSpec>& Templates() {
     static const std::vector<TemplateSpec> templates = {
-        {IDD_PREVIEW, "preview window",
+        {IDD_PREVIEW,
+         "preview window",
          {{IDC_CLOSE_PREVIEW, kButton, true},
           {IDC_FILENAME, kStatic, true},
           {IDC_VIEW_AREA, kStatic, false},
           {IDC_PANEL_AREA, kStatic, false}}},
-        {IDD_PHOTOCONTROLS, "photo panel",
+        {IDD_PHOTOCONTROLS,
+         "photo panel",
          {{IDC_PREVIOUS, kButton, true},
           {IDC_NEXT, kButton, true},
           {IDC_FIT, kButton, true},
           {IDC_ZOOM, kButton, true},
           {IDC_CROP, kButton, true},
           {IDC_COUNTER, kStatic, true}}},
-        {IDD_VIDEOCONTROLS, "video panel",
+        {IDD_VIDEOCONTROLS,
+         "video panel",
          {{IDC_PREVIOUS, kButton, true},
           {IDC_PLAYPAUSE, kButton, true},
           {IDC_STOP, kButton, true},
@@ -67,9 +70,11 @@ const std::vector<TemplateSpec>& Templates() {
         {IDD_ZOOM, "zoom popup", {{IDC_ZOOM_SLIDER, kSlider, true}}},
         {IDD_CROP, "crop panel", {{IDC_CROP_APPLY, kButton, true}, {IDC_CROP_CANCEL, kButton, true}}},
         {IDD_VOLUME, "volume popup", {{IDC_VOLUME_SLIDER, kSlider, true}, {IDC_MUTE, kButton, true}}},
-        {IDD_SNAP30, "frame extraction",
+        {IDD_SNAP30,
+         "frame extraction",
          {{IDC_SNAP_PROGRESS, kProgress, true}, {IDC_SNAP_STATUS, kStatic, true}, {IDOK, kButton, true}}},
-        {IDD_FULLSCREENBAR, "full-screen bar",
+        {IDD_FULLSCREENBAR,
+         "full-screen bar",
          {{IDC_FS_FILENAME, kStatic, true},
           {IDC_COUNTER, kStatic, true},
           {IDC_FS_SEEK, kSlider, true},
@@ -198,8 +203,8 @@ TEST_F(ResourceLibrary, EveryTemplateCreatesWithExactlyItsControls) {
         std::set<UINT> expectedTemplates;
         for (const TemplateSpec& spec : Templates()) {
             expectedTemplates.insert(spec.nID);
-            SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " template " << spec.nID << " ("
-                                              << spec.name << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << m_languages[nLang].name << " template " << spec.nID << " (" << spec.name << ")");
             ScopedWindow dialog(CreateTemplate(hModule, spec.nID, Host()));
             ASSERT_NE(nullptr, dialog.Get()) << "error " << ::GetLastError();
             RECT rcClient;
@@ -279,8 +284,8 @@ TEST_F(ResourceLibrary, ControlStylesMatchHowTheCodeDrivesThem) {
     };
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " template " << c.nTemplate
-                                              << " control " << c.nControl << ": " << c.why);
+            SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " template " << c.nTemplate << " control "
+                                              << c.nControl << ": " << c.why);
             ScopedWindow dialog(CreateTemplate(m_libraries[nLang]->Get(), c.nTemplate, Host()));
             HWND hControl = ::GetDlgItem(dialog.Get(), c.nControl);
             ASSERT_NE(nullptr, hControl);

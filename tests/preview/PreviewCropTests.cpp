@@ -115,16 +115,17 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
     struct Case {
         const char* name;
         Trigger trigger;
-        int nAnswer;                 // IDYES, IDNO, IDCANCEL
-        const wchar_t* pszChosen;    // for Yes: the file name typed, or nullptr to cancel the file dialog
-        const wchar_t* pszSaved;     // expected SaveCropFile target, or nullptr
+        int nAnswer;               // IDYES, IDNO, IDCANCEL
+        const wchar_t* pszChosen;  // for Yes: the file name typed, or nullptr to cancel the file dialog
+        const wchar_t* pszSaved;   // expected SaveCropFile target, or nullptr
         bool bStillUnsaved;
         bool bOriginalReloaded;
-        int nHostEvent;              // event that follows, or 0
+        int nHostEvent;  // event that follows, or 0
         bool bEngineUnloaded;
     } cases[] = {
         {"close, yes, no extension", kClose, IDYES, L"portrait", L"portrait.jpg", false, false, PV_EVENT_CLOSE, false},
-        {"close, yes, own extension", kClose, IDYES, L"portrait.png", L"portrait.png", false, false, PV_EVENT_CLOSE, false},
+        {"close, yes, own extension", kClose, IDYES, L"portrait.png", L"portrait.png", false, false, PV_EVENT_CLOSE,
+         false},
         {"close, no", kClose, IDNO, nullptr, nullptr, false, true, PV_EVENT_CLOSE, false},
         {"close, cancel", kClose, IDCANCEL, nullptr, nullptr, true, false, 0, false},
         {"close, yes, file dialog cancelled", kClose, IDYES, nullptr, nullptr, true, false, 0, false},
@@ -146,9 +147,15 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
                 answerer.Press(IDCANCEL);
         }
         switch (c.trigger) {
-        case kClose: Close(); break;
-        case kNext: dlg->ShowNext(); break;
-        case kUnload: dlg->UnloadFile(); break;
+            case kClose:
+                Close();
+                break;
+            case kNext:
+                dlg->ShowNext();
+                break;
+            case kUnload:
+                dlg->UnloadFile();
+                break;
         }
         EXPECT_EQ(answerer.Pending(), 0u);
         ASSERT_FALSE(answerer.shown.empty());
@@ -160,7 +167,8 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
             std::wstring saved = folder + L"\\" + c.pszSaved;
             EXPECT_TRUE(HasLine(log, L"SaveCropFile(" + Quoted(saved) + L", 1)"));
             EXPECT_TRUE(HasLine(log, L"LoadFile(" + Quoted(saved) + L", 1, 1)"));
-            auto it = std::find_if(events.begin(), events.end(), [](const Event& e) { return e.nEvent == PV_EVENT_CROPSAVED; });
+            auto it = std::find_if(events.begin(), events.end(),
+                                   [](const Event& e) { return e.nEvent == PV_EVENT_CROPSAVED; });
             EXPECT_TRUE(it != events.end());
         } else {
             EXPECT_FALSE(HasLineStarting(log, L"SaveCropFile("));

@@ -18,7 +18,11 @@ protected:
 }  // namespace
 
 TEST_F(PreviewNavigation, CounterShowsWhatTheHostFilledAndZerosOtherwise) {
-    struct Case { bool bFill; int nIndex, nCount; const wchar_t* pszCounter; } cases[] = {
+    struct Case {
+        bool bFill;
+        int nIndex, nCount;
+        const wchar_t* pszCounter;
+    } cases[] = {
         {true, 0, 12, L"1/12"},
         {true, 4, 5, L"5/5"},
         {false, 0, 0, L"1/0"},  // a host that fills nothing: the record was zeroed, no garbage
@@ -45,7 +49,12 @@ TEST_F(PreviewNavigation, CounterShowsWhatTheHostFilledAndZerosOtherwise) {
 }
 
 TEST_F(PreviewNavigation, NextVideoKeepsThePlayStateSavedWhenAsked) {
-    struct Case { const char* name; bool bPauseFirst; const wchar_t* pszCommand; int nStatus; } cases[] = {
+    struct Case {
+        const char* name;
+        bool bPauseFirst;
+        const wchar_t* pszCommand;
+        int nStatus;
+    } cases[] = {
         {"paused before", true, L"Stop(1)", PV_STATUS_STOPPED},
         {"playing before", false, L"Play(1)", PV_STATUS_PLAYING},
     };
@@ -113,11 +122,14 @@ TEST_F(PreviewNavigation, PointerRevealsOnlyAfterMovingMoreThanThreePixelsBothWa
     ASSERT_TRUE(dlg->LoadFile(L"C:\\media\\one.avi", FALSE));  // names the window as the drain
     engine->SendToDrain(WM_PV_TOGGLEFULLSCREEN, 0, 0);
     ASSERT_EQ(dlg->GetStatus(), PV_STATUS_FULLSCREEN);
-    struct Case { int x, y; int nLastX, nLastY; } cases[] = {
-        {4, 2, 0, 0},    // 4 right, 2 down: not accepted
-        {4, 4, 4, 4},    // 4 right, 4 down: accepted
-        {7, 9, 4, 4},    // 3 right: not accepted
-        {0, 0, 0, 0},    // back 4 both ways: accepted
+    struct Case {
+        int x, y;
+        int nLastX, nLastY;
+    } cases[] = {
+        {4, 2, 0, 0},  // 4 right, 2 down: not accepted
+        {4, 4, 4, 4},  // 4 right, 4 down: accepted
+        {7, 9, 4, 4},  // 3 right: not accepted
+        {0, 0, 0, 0},  // back 4 both ways: accepted
     };
     for (const Case& c : cases) {
         engine->SendToDrain(WM_PV_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y));

@@ -34,7 +34,11 @@ protected:
 }  // namespace
 
 TEST_F(PreviewSnapshot, PlayingVideoIsPausedForTheDialogsAndResumedEitherWay) {
-    struct Case { const char* name; bool bConfirm; std::vector<std::wstring> calls; } cases[] = {
+    struct Case {
+        const char* name;
+        bool bConfirm;
+        std::vector<std::wstring> calls;
+    } cases[] = {
         {"cancelled", false, {L"IsPlaying(1)", L"Pause(1)", L"Play(1)"}},
         {"confirmed", true, {L"IsPlaying(1)", L"Pause(1)", L"GetLLCurrentFrame(1)", L"Play(1)"}},
     };

@@ -20,8 +20,7 @@ protected:
     void SetUp() override { DeleteFileW(AppInfoFile().c_str()); }
     void TearDown() override {
         DeleteFileW(AppInfoFile().c_str());
-        for (const std::wstring& folder : m_made)
-            RemoveTree(folder);
+        for (const std::wstring& folder : m_made) RemoveTree(folder);
         RemoveDirectoryW(QuorvexFolder().c_str());  // only when no one else uses it
     }
 

@@ -43,8 +43,8 @@ TEST_F(SettingsFileTest, ReadIntStoresTheLeadingNumberAndReportsWhetherAValueWas
         BOOL bFound;
         int nValue;
     } const kCases[] = {
-        {"Displaytime=12", TRUE, 12},      {"Displaytime=12abc", TRUE, 12}, {"Displaytime=abc", TRUE, 0},
-        {"Displaytime=-7", TRUE, -7},      {"Displaytime=", FALSE, 0},      {nullptr, FALSE, 0},
+        {"Displaytime=12", TRUE, 12},       {"Displaytime=12abc", TRUE, 12}, {"Displaytime=abc", TRUE, 0},
+        {"Displaytime=-7", TRUE, -7},       {"Displaytime=", FALSE, 0},      {nullptr, FALSE, 0},
         {"Displaytime=notfound", FALSE, 0}, {"displaytime=5", TRUE, 5},      {"Displaytime=  42  ", TRUE, 42},
     };
     for (const Case& c : kCases) {

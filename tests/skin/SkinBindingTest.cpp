@@ -119,11 +119,12 @@ TEST_F(SkinBindingTest, ValueAndControlRequestsNeedAnInstance) {
     EXPECT_EQ(hook.GetValue("Definition", "BKColour", 0x222222, "Def.ini"), 0x222222);
     EXPECT_EQ(hook.GetValue("Definition", "Scripted", 7, "Def.ini"), 0x123456);
     hook.SetControlParam(m_dialog.Button(kButton), -1);
-    EXPECT_EQ(m_pSkin->Log(), Lines({
-        L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
-        L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Scripted\", 0, 7, \"Def.ini\"})",
-        L"CallHookWnd(0x100, 1, 0, <ctrl 1012>, -1)",
-    }));
+    EXPECT_EQ(m_pSkin->Log(),
+              Lines({
+                  L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
+                  L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"Scripted\", 0, 7, \"Def.ini\"})",
+                  L"CallHookWnd(0x100, 1, 0, <ctrl 1012>, -1)",
+              }));
 }
 
 TEST_F(SkinBindingTest, AFailedCreationLeavesNoInstanceAndNoLibrary) {

@@ -11,8 +11,8 @@ using namespace testfiles;
 
 namespace {
 
-const SkinSlot kAllSlots[] = {SkinSlot::Preview,       SkinSlot::CropApply, SkinSlot::PhotoControl,
-                              SkinSlot::VideoControl,  SkinSlot::FullScreenBar, SkinSlot::Volume,
+const SkinSlot kAllSlots[] = {SkinSlot::Preview,      SkinSlot::CropApply,     SkinSlot::PhotoControl,
+                              SkinSlot::VideoControl, SkinSlot::FullScreenBar, SkinSlot::Volume,
                               SkinSlot::Zoom};
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
@@ -29,10 +29,8 @@ public:
         }
     }
     ~RowFiles() {
-        for (const std::wstring& path : m_paths)
-            DeleteFileW(path.c_str());
-        for (const std::wstring& folder : m_folders)
-            RemoveTree(folder);
+        for (const std::wstring& path : m_paths) DeleteFileW(path.c_str());
+        for (const std::wstring& folder : m_folders) RemoveTree(folder);
     }
     RowFiles(const RowFiles&) = delete;
     RowFiles& operator=(const RowFiles&) = delete;
@@ -54,20 +52,16 @@ private:
 }  // namespace
 
 TEST(SkinPathSlots, AreEmptyAtLoadAndAllTakeTheLastPathCutTo259) {
-    for (SkinSlot slot : kAllSlots)
-        EXPECT_STREQ(GetSkinPath(slot), L"");
+    for (SkinSlot slot : kAllSlots) EXPECT_STREQ(GetSkinPath(slot), L"");
     EXPECT_EQ(SetSkinPaths(L"D:\\Skins\\Blue.bff"), 1);
-    for (SkinSlot slot : kAllSlots)
-        EXPECT_STREQ(GetSkinPath(slot), L"D:\\Skins\\Blue.bff");
+    for (SkinSlot slot : kAllSlots) EXPECT_STREQ(GetSkinPath(slot), L"D:\\Skins\\Blue.bff");
 
     EXPECT_EQ(SetSkinPaths(nullptr), 0);
-    for (SkinSlot slot : kAllSlots)
-        EXPECT_STREQ(GetSkinPath(slot), L"D:\\Skins\\Blue.bff");
+    for (SkinSlot slot : kAllSlots) EXPECT_STREQ(GetSkinPath(slot), L"D:\\Skins\\Blue.bff");
 
     const std::wstring longPath = L"D:\\" + std::wstring(297, L'x');
     EXPECT_EQ(SetSkinPaths(longPath.c_str()), 1);
-    for (SkinSlot slot : kAllSlots)
-        EXPECT_EQ(std::wstring(GetSkinPath(slot)), longPath.substr(0, 259));
+    for (SkinSlot slot : kAllSlots) EXPECT_EQ(std::wstring(GetSkinPath(slot)), longPath.substr(0, 259));
     EXPECT_STREQ(GetSkinPath(SkinSlot::Count), L"");
 }
 

@@ -114,8 +114,7 @@ TEST(SkinMessages, AreRegisteredByNameAtStartUp) {
         {WM_HKALLCTRL_FUNCTION, L"WM_HKALLCTRL_FUNCTION"},
         {WM_HKDRAGOBJCALLBACK, L"WM_HKDRAGOBJCALLBACK"},
     };
-    for (const Case& c : kCases)
-        EXPECT_EQ(c.message, 0u);
+    for (const Case& c : kCases) EXPECT_EQ(c.message, 0u);
     RegisterSkinMessages();
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.pszName, c.pszName + wcslen(c.pszName)));

@@ -34,9 +34,9 @@ protected:
     void SetUp() override {
         REQUIRE_SKIN_WINDOW(m_parent);
         ASSERT_NE(m_font.Get(), nullptr);
-        HWND hLabel = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFTNOWORDWRAP, 0, 0,
-                                      100, 40, m_parent.Get(), reinterpret_cast<HMENU>(INT_PTR(1001)),
-                                      GetModuleHandleW(nullptr), nullptr);
+        HWND hLabel =
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFTNOWORDWRAP, 0, 0, 100, 40,
+                            m_parent.Get(), reinterpret_cast<HMENU>(INT_PTR(1001)), GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(hLabel, nullptr);
         SendMessageW(hLabel, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), FALSE);
         ASSERT_TRUE(m_label.SubclassWindow(hLabel));
@@ -99,8 +99,7 @@ TEST_F(FitTextTest, KeepsWhatFitsAndEndsWhatIsLeftInDots) {
 
 TEST_F(FitTextTest, LongTextsAreTakenAsTheirFirst519Characters) {
     std::wstring text;
-    while (text.size() < 600)
-        text += L"il";
+    while (text.size() < 600) text += L"il";
     const std::wstring first519 = text.substr(0, 519);
     const std::wstring first518 = text.substr(0, 518);
     ASSERT_GT(Width(first519), Width(first518));

@@ -37,11 +37,11 @@ std::wstring Spell(const Recorder& r, HWND hWnd) {
 
 // NAME(cbSize, uFlags, hwnd, uId, text) of every tool message, as the tooltip receives it.
 LRESULT CALLBACK RecordTools(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwRef) {
-    const wchar_t* pszName = message == TTM_ADDTOOLW          ? L"TTM_ADDTOOLW"
-                             : message == TTM_UPDATETIPTEXTW  ? L"TTM_UPDATETIPTEXTW"
-                             : message == TTM_GETTOOLINFOW    ? L"TTM_GETTOOLINFOW"
-                             : message == TTM_DELTOOLW        ? L"TTM_DELTOOLW"
-                                                              : nullptr;
+    const wchar_t* pszName = message == TTM_ADDTOOLW         ? L"TTM_ADDTOOLW"
+                             : message == TTM_UPDATETIPTEXTW ? L"TTM_UPDATETIPTEXTW"
+                             : message == TTM_GETTOOLINFOW   ? L"TTM_GETTOOLINFOW"
+                             : message == TTM_DELTOOLW       ? L"TTM_DELTOOLW"
+                                                             : nullptr;
     if (pszName && lParam) {
         auto& r = *reinterpret_cast<Recorder*>(dwRef);
         const TOOLINFOW& ti = *reinterpret_cast<const TOOLINFOW*>(lParam);
@@ -113,8 +113,7 @@ TEST_F(ToolTipCtrlExTest, AControlIsRegisteredOnceAndKeepsTheLastText) {
                                     L"TTM_GETTOOLINFOW(48, 0x11, <parent>, <second>, NULL)",
                                     L"TTM_ADDTOOLW(48, 0x11, <parent>, <second>, \"Other\")",
                                 }));
-    for (HINSTANCE hInstance : m_recorder.instances)
-        EXPECT_EQ(hInstance, AfxGetInstanceHandle());
+    for (HINSTANCE hInstance : m_recorder.instances) EXPECT_EQ(hInstance, AfxGetInstanceHandle());
     EXPECT_EQ(m_toolTip.GetToolCount(), 2);
     EXPECT_EQ(TextOf(kFirst), L"Second");
     EXPECT_EQ(TextOf(kSecond), L"Other");

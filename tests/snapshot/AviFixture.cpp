@@ -112,9 +112,7 @@ void WriteVideoStream(RiffWriter& w, const AviFixture& f) {
 
 constexpr uint32_t kAudioRate = 8000;
 
-uint32_t AudioBytesPerFrame(const AviFixture& f) {
-    return uint32_t(uint64_t(kAudioRate) * f.scale / f.rate);
-}
+uint32_t AudioBytesPerFrame(const AviFixture& f) { return uint32_t(uint64_t(kAudioRate) * f.scale / f.rate); }
 
 void WriteAudioStream(RiffWriter& w, const AviFixture& f) {
     const size_t strl = w.BeginList("strl");

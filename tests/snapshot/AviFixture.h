@@ -10,14 +10,14 @@ struct AviFixture {
     int width = 64;
     int height = 48;
     uint32_t frames = 40;
-    uint32_t keyInterval = 1;            // every Nth frame is flagged AVIIF_KEYFRAME in idx1
-    uint32_t scale = 1;                  // frame rate rate / scale: 25 frames per second
+    uint32_t keyInterval = 1;  // every Nth frame is flagged AVIIF_KEYFRAME in idx1
+    uint32_t scale = 1;        // frame rate rate / scale: 25 frames per second
     uint32_t rate = 25;
-    std::string videoType = "db";        // "db" or "dc"
-    bool audio = false;                  // an "01wb" chunk after every frame, with its stream header
-    uint32_t paletteChangeEvery = 0;     // a "00pc" chunk before every Nth frame; 0: none
-    uint32_t junkSize = 0;               // a top-level JUNK chunk of this size before "movi"; 0: none
-    bool index = true;                   // write the "idx1" chunk
+    std::string videoType = "db";     // "db" or "dc"
+    bool audio = false;               // an "01wb" chunk after every frame, with its stream header
+    uint32_t paletteChangeEvery = 0;  // a "00pc" chunk before every Nth frame; 0: none
+    uint32_t junkSize = 0;            // a top-level JUNK chunk of this size before "movi"; 0: none
+    bool index = true;                // write the "idx1" chunk
 
     std::vector<uint8_t> Bytes() const;
 

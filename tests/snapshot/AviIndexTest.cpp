@@ -110,11 +110,11 @@ TEST_F(AviIndexTest, FindsTheKeyFrameAtOrBeforeAFrame) {
     const std::vector<uint8_t> keys120 = Tiny(400, 120).Bytes();
     const std::vector<uint8_t> noKeys = Tiny(5, 0).Bytes();
     const Case cases[] = {
-        {&keys120, 250, TRUE, 240},  {&keys120, 240, TRUE, 240},  {&keys120, 0, TRUE, 0},
-        {&keys120, 119, TRUE, 0},    {&keys120, 121, TRUE, 120},  {&keys120, 399, TRUE, 360},
-        {&keys120, 400, FALSE, 0},   {&keys120, 0xFFFFFFFF, FALSE, 0},
-        {&lateFirstKey, 0, FALSE, 0}, {&lateFirstKey, 1, FALSE, 0}, {&lateFirstKey, 2, TRUE, 2},
-        {&lateFirstKey, 5, TRUE, 4}, {&lateFirstKey, 6, FALSE, 0}, {&noKeys, 0, FALSE, 0},
+        {&keys120, 250, TRUE, 240},   {&keys120, 240, TRUE, 240},       {&keys120, 0, TRUE, 0},
+        {&keys120, 119, TRUE, 0},     {&keys120, 121, TRUE, 120},       {&keys120, 399, TRUE, 360},
+        {&keys120, 400, FALSE, 0},    {&keys120, 0xFFFFFFFF, FALSE, 0}, {&lateFirstKey, 0, FALSE, 0},
+        {&lateFirstKey, 1, FALSE, 0}, {&lateFirstKey, 2, TRUE, 2},      {&lateFirstKey, 5, TRUE, 4},
+        {&lateFirstKey, 6, FALSE, 0}, {&noKeys, 0, FALSE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "frame " << c.frame);

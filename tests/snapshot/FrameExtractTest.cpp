@@ -161,7 +161,8 @@ TEST_F(FrameExtractTest, DeliversExactlyTheCountWhileMoreSamplesArrive) {
     Delivery delivery;
     EXPECT_EQ(S_OK, Extract(path, 10 * kFrameTime, 30, delivery));
     EXPECT_EQ(Frames(10, 30), delivery.frames);
-    const long nCallbacks = std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - m_pfnCallback");
+    const long nCallbacks =
+        std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - m_pfnCallback");
     EXPECT_EQ(30, nCallbacks);
 }
 

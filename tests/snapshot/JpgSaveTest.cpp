@@ -56,7 +56,7 @@ TEST_F(JpgSaveTest, FindsEncodersByExactMimeType) {
         LPCWSTR mime;
         bool found;
     } cases[] = {
-        {L"image/jpeg", true}, {L"image/png", true},   {L"IMAGE/JPEG", false},
+        {L"image/jpeg", true},  {L"image/png", true},  {L"IMAGE/JPEG", false},
         {L"image/Jpeg", false}, {L"image/jpe", false}, {L"", false},
     };
     CJpgSave save(90);

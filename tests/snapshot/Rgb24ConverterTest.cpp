@@ -45,37 +45,37 @@ std::vector<uint8_t> Encode(Layout layout) {
     auto U = [](const Yuv& c) { return c.u; };
     auto V = [](const Yuv& c) { return c.v; };
     switch (layout) {
-    case Layout::I420:
-        plane(Y, kW, kH, 1);
-        plane(U, kW / 2, kH / 2, 2);
-        plane(V, kW / 2, kH / 2, 2);
-        break;
-    case Layout::YV12:
-        plane(Y, kW, kH, 1);
-        plane(V, kW / 2, kH / 2, 2);
-        plane(U, kW / 2, kH / 2, 2);
-        break;
-    case Layout::NV12:
-        plane(Y, kW, kH, 1);
-        for (int y = 0; y < kH; y += 2) {
-            for (int x = 0; x < kW; x += 2) out.insert(out.end(), {uint8_t(At(x, y).u), uint8_t(At(x, y).v)});
-        }
-        break;
-    case Layout::YUY2:
-    case Layout::UYVY:
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; x += 2) {
-                const Yuv& c = At(x, y);
-                if (layout == Layout::YUY2) {
-                    out.insert(out.end(), {uint8_t(c.y), uint8_t(c.u), uint8_t(c.y), uint8_t(c.v)});
-                } else {
-                    out.insert(out.end(), {uint8_t(c.u), uint8_t(c.y), uint8_t(c.v), uint8_t(c.y)});
+        case Layout::I420:
+            plane(Y, kW, kH, 1);
+            plane(U, kW / 2, kH / 2, 2);
+            plane(V, kW / 2, kH / 2, 2);
+            break;
+        case Layout::YV12:
+            plane(Y, kW, kH, 1);
+            plane(V, kW / 2, kH / 2, 2);
+            plane(U, kW / 2, kH / 2, 2);
+            break;
+        case Layout::NV12:
+            plane(Y, kW, kH, 1);
+            for (int y = 0; y < kH; y += 2) {
+                for (int x = 0; x < kW; x += 2) out.insert(out.end(), {uint8_t(At(x, y).u), uint8_t(At(x, y).v)});
+            }
+            break;
+        case Layout::YUY2:
+        case Layout::UYVY:
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; x += 2) {
+                    const Yuv& c = At(x, y);
+                    if (layout == Layout::YUY2) {
+                        out.insert(out.end(), {uint8_t(c.y), uint8_t(c.u), uint8_t(c.y), uint8_t(c.v)});
+                    } else {
+                        out.insert(out.end(), {uint8_t(c.u), uint8_t(c.y), uint8_t(c.v), uint8_t(c.y)});
+                    }
                 }
             }
-        }
-        break;
-    case Layout::RGB32:
-        break;
+            break;
+        case Layout::RGB32:
+            break;
     }
     return out;
 }
@@ -128,8 +128,8 @@ TEST(Rgb24ConverterTest, RefusesSizesItsLayoutCannotHold) {
         int width, height;
         bool ok;
     } cases[] = {
-        {Layout::I420, 6, 4, true},  {Layout::I420, 5, 4, false}, {Layout::I420, 6, 3, false},
-        {Layout::NV12, 0, 4, false}, {Layout::YUY2, 6, 3, true},  {Layout::YUY2, 7, 2, false},
+        {Layout::I420, 6, 4, true},  {Layout::I420, 5, 4, false},  {Layout::I420, 6, 3, false},
+        {Layout::NV12, 0, 4, false}, {Layout::YUY2, 6, 3, true},   {Layout::YUY2, 7, 2, false},
         {Layout::RGB32, 7, 3, true}, {Layout::RGB32, 7, 0, false}, {Layout::YV12, 100000, 2, false},
     };
     for (const Case& c : cases) {

@@ -53,8 +53,7 @@ protected:
     }
 
 private:
-    static LRESULT CALLBACK Record(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR pSelf) {
+    static LRESULT CALLBACK Record(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR pSelf) {
         std::vector<std::wstring>& log = reinterpret_cast<RecordingSnapDlg*>(pSelf)->log;
         if (message == PBM_SETRANGE) {
             log.push_back(L"range " + std::to_wstring(LOWORD(lParam)) + L"-" + std::to_wstring(HIWORD(lParam)));
@@ -117,8 +116,8 @@ protected:
     }
 
     // Runs the dialog modally; `drive`, if given, runs on a second thread with the dialog's window.
-    INT_PTR RunDialog(RecordingSnapDlg& dlg, const std::wstring& source, const std::wstring& target,
-                      LONGLONG llStart, std::function<void(HWND)> drive = nullptr) {
+    INT_PTR RunDialog(RecordingSnapDlg& dlg, const std::wstring& source, const std::wstring& target, LONGLONG llStart,
+                      std::function<void(HWND)> drive = nullptr) {
         dlg.m_strSource = source.c_str();
         dlg.m_strTarget = target.c_str();
         dlg.m_llStart = llStart;
@@ -214,7 +213,8 @@ TEST_F(Snap30DlgTest, AbortDuringTheRunKeepsTheFilesWrittenSoFar) {
         const char* name;
         std::function<void(HWND)> abort;
     } cases[] = {
-        {"button", [](HWND h) { ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK))); }},
+        {"button",
+         [](HWND h) { ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK))); }},
         {"Enter", [](HWND h) { ::PostMessageW(::GetDlgItem(h, IDOK), WM_KEYDOWN, VK_RETURN, 0); }},
         {"Escape", [](HWND h) { ::PostMessageW(h, WM_KEYDOWN, VK_ESCAPE, 0); }},
         {"close box", [](HWND h) { ::PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); }},

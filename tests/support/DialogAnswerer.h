@@ -22,11 +22,11 @@ public:
 
     struct Shown {
         std::wstring caption;
-        std::wstring text;          // a message box's text
-        std::wstring fileName;      // a file dialog's proposed name
-        std::wstring initialDir;    // not observable from outside; left empty
+        std::wstring text;        // a message box's text
+        std::wstring fileName;    // a file dialog's proposed name
+        std::wstring initialDir;  // not observable from outside; left empty
         bool bFileDialog = false;
-        bool bHasCancel = false;    // the dialog offered a Cancel button
+        bool bHasCancel = false;  // the dialog offered a Cancel button
         bool bHasNo = false;
     };
     std::vector<Shown> shown;

@@ -19,8 +19,9 @@ void RegisterHostClass() {
 
 HostWindow::HostWindow(int cx, int cy, bool bVisible) {
     RegisterHostClass();
-    m_hWnd = CreateWindowExW(0, kClassName, L"Test host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (bVisible ? WS_VISIBLE : 0),
-                             0, 0, cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_hWnd = CreateWindowExW(0, kClassName, L"Test host",
+                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (bVisible ? WS_VISIBLE : 0), 0, 0, cx, cy, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 HostWindow::~HostWindow() {

@@ -36,7 +36,8 @@ StagingFolder::StagingFolder(size_t nMinPathLength) {
     if (n == 0 || n >= MAX_PATH) return;
     std::wstring path;
     do {
-        path = std::wstring(szTemp) + kPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+        path =
+            std::wstring(szTemp) + kPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     } while (!CreateDirectoryW(path.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;
     m_path = path;
