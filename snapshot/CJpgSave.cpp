@@ -55,12 +55,14 @@ Gdiplus::EncoderParameters CJpgSave::QualityParameters() {
     return params;
 }
 
-BOOL CJpgSave::SaveFile(LPCWSTR pszPath, BITMAPINFO* pbmi, void* pBits) {
+BOOL CJpgSave::SaveFile(LPCWSTR pszPath, const BITMAPINFO* pbmi, const void* pBits) {
     if (!pszPath || !*pszPath) return FALSE;
     CLSID clsidJpeg;
     if (FindEncoderClsid(L"image/jpeg", &clsidJpeg) < 0) return FALSE;
     ScopedGpImage bitmap;
-    if (Gdiplus::DllExports::GdipCreateBitmapFromGdiDib(pbmi, pBits, bitmap.OutBitmap()) != Gdiplus::Ok) {
+    // The flat API only reads the bits but declares them writable.
+    void* pReadOnlyBits = const_cast<void*>(pBits);
+    if (Gdiplus::DllExports::GdipCreateBitmapFromGdiDib(pbmi, pReadOnlyBits, bitmap.OutBitmap()) != Gdiplus::Ok) {
         return FALSE;
     }
     const Gdiplus::EncoderParameters params = QualityParameters();

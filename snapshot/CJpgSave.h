@@ -12,7 +12,7 @@ public:
     // Index of the first encoder whose MIME type matches exactly (case counts), or -1; the
     // class identifier is filled only when one is found.
     int FindEncoderClsid(LPCWSTR pszMimeType, CLSID* pClsid);
-    BOOL SaveFile(LPCWSTR pszPath, BITMAPINFO* pbmi, void* pBits);
+    BOOL SaveFile(LPCWSTR pszPath, const BITMAPINFO* pbmi, const void* pBits);
 
     // The parameter list passed with every save: one entry, the quality, pointing at m_nQuality.
     Gdiplus::EncoderParameters QualityParameters();

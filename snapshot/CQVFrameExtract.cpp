@@ -9,6 +9,7 @@
 #include "AviIndexReader.h"
 #include "FileByteSource.h"
 #include "SampleGrabberCallback.h"
+#include "ScopedMediaType.h"
 
 // In libstrmiids but in no header.
 EXTERN_C const CLSID CLSID_SampleGrabber;
@@ -63,11 +64,6 @@ bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
     else
         return false;
     return true;
-}
-
-void FreeMediaType(AM_MEDIA_TYPE& mt) {
-    if (mt.cbFormat) ::CoTaskMemFree(mt.pbFormat);
-    if (mt.pUnk) mt.pUnk->Release();
 }
 
 }  // namespace
@@ -206,7 +202,11 @@ HRESULT CQVFrameExtract::FinishGraph() {
     if (FAILED(hr)) return hr;
     ComPtr<ISampleGrabber> pGrabber;
     if (FAILED(m_pGrabberFilter->QueryInterface(IID_ISampleGrabber, pGrabber.AsVoid()))) return VFW_E_NO_INTERFACE;
-    return pGrabber->SetCallback(new SampleGrabberCallback(this), 0);
+    ComPtr<ISampleGrabberCB> pCallback;
+    pCallback.Attach(new (std::nothrow) SampleGrabberCallback(this));
+    if (!pCallback) return E_OUTOFMEMORY;
+    // The grabber takes its own reference; ours goes at the end of this scope either way.
+    return pGrabber->SetCallback(pCallback.Get(), 0);
 }
 
 HRESULT CQVFrameExtract::RenderThroughGrabber() {
@@ -226,8 +226,9 @@ bool CQVFrameExtract::ReadConnectedFormat() {
     ComPtr<IEnumPins> pEnum;
     ComPtr<IPin> pPin;
     if (FAILED(m_pGrabberFilter->EnumPins(&pEnum)) || pEnum->Next(1, &pPin, nullptr) != S_OK) return false;
-    AM_MEDIA_TYPE mt = {};
-    if (FAILED(pPin->ConnectionMediaType(&mt))) return false;
+    ScopedMediaType connected;
+    if (FAILED(pPin->ConnectionMediaType(connected.Out()))) return false;
+    const AM_MEDIA_TYPE& mt = connected.Get();
     bool bUsable = false;
     if (mt.formattype == FORMAT_VideoInfo && mt.cbFormat >= sizeof(VIDEOINFOHEADER) && mt.pbFormat) {
         const VIDEOINFOHEADER* pVih = reinterpret_cast<const VIDEOINFOHEADER*>(mt.pbFormat);
@@ -242,7 +243,6 @@ bool CQVFrameExtract::ReadConnectedFormat() {
             bUsable = true;
         }
     }
-    FreeMediaType(mt);
     return bUsable;
 }
 

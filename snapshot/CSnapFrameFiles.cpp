@@ -49,7 +49,7 @@ BOOL CSnapFrameFiles::FilePath(LPCWSTR pszTarget, int nFrame, CString& strPath) 
     return TRUE;
 }
 
-BOOL CSnapFrameFiles::WriteFrame(LPCWSTR pszPath, int nWidth, int nHeight, BYTE* pBits, long nBytes) {
+BOOL CSnapFrameFiles::WriteFrame(LPCWSTR pszPath, int nWidth, int nHeight, const BYTE* pBits, long nBytes) {
     // The encoder reads as many bytes as the size says, whatever the sample holds.
     const long long nNeeded = NeededBytes(nWidth, nHeight);
     BOOL bWritten = FALSE;

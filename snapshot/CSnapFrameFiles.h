@@ -13,5 +13,5 @@ public:
     static BOOL FilePath(LPCWSTR pszTarget, int nFrame, CString& strPath);
     // Writes one bottom-up RGB24 frame as a JPEG file at quality 90. FALSE when it was not
     // written; no broken or stale file then stays under that name.
-    static BOOL WriteFrame(LPCWSTR pszPath, int nWidth, int nHeight, BYTE* pBits, long nBytes);
+    static BOOL WriteFrame(LPCWSTR pszPath, int nWidth, int nHeight, const BYTE* pBits, long nBytes);
 };

@@ -39,7 +39,7 @@ void FrameWriteQueue::Push(LPCWSTR pszPath, int nWidth, int nHeight, const BYTE*
         } catch (const std::bad_alloc&) {
         }
     }
-    CSnapFrameFiles::WriteFrame(pszPath, nWidth, nHeight, const_cast<BYTE*>(pBits), nBytes);
+    CSnapFrameFiles::WriteFrame(pszPath, nWidth, nHeight, pBits, nBytes);
 }
 
 void FrameWriteQueue::Finish() {

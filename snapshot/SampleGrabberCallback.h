@@ -1,5 +1,5 @@
 // The Sample Grabber's callback object: hands every sample to its owner on the streaming thread.
-// The grabber holds the only references; the object deletes itself at the last Release.
+// Made holding one reference, its maker's; the object deletes itself at the last Release.
 #pragma once
 #include <windows.h>
 // dshow.h pulls in strsafe.h, which otherwise hides the C library's wide printf functions
@@ -26,6 +26,6 @@ private:
     // Only the last Release ends the object.
     ~SampleGrabberCallback() = default;
 
-    volatile LONG m_cRef = 0;
+    volatile LONG m_cRef = 1;
     CQVFrameExtract* m_pOwner;
 };

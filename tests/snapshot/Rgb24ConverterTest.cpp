@@ -1,8 +1,8 @@
 // The colour converter behind the extractor: each YUV and 32-bit layout, read from its own
-// plane order, gives the same upright RGB24 picture.
+// plane order, gives the same upright RGB24 picture, with the colours of the standard bars.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <vector>
 
 #include "snapshot/Rgb24Converter.h"
 
@@ -10,96 +10,111 @@ namespace {
 
 using Layout = Rgb24Converter::Layout;
 
-struct Yuv {
+struct Bar {
+    const char* name;
     int y, u, v;
+    uint8_t r, g, b;
 };
 
-// BT.601 limited range, the reference the fixed-point code must meet within one step.
-void Reference601(const Yuv& c, uint8_t bgr[3]) {
-    const double l = 1.164384 * (c.y - 16);
-    const double r = l + 1.596027 * (c.v - 128);
-    const double g = l - 0.391762 * (c.u - 128) - 0.812968 * (c.v - 128);
-    const double b = l + 2.017232 * (c.u - 128);
-    auto clamp = [](double v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : std::lround(v)); };
-    bgr[0] = clamp(b);
-    bgr[1] = clamp(g);
-    bgr[2] = clamp(r);
-}
+// The 75% colour bars as published in 8-bit studio range, and the RGB they stand for: 75% of
+// 255 is 191. The YUV values are rounded, so a correct converter lands within 2 of these.
+const Bar kBars601[8] = {
+    {"white", 180, 128, 128, 191, 191, 191}, {"yellow", 162, 44, 142, 191, 191, 0},
+    {"cyan", 131, 156, 44, 0, 191, 191},     {"green", 112, 72, 58, 0, 191, 0},
+    {"magenta", 84, 184, 198, 191, 0, 191},  {"red", 65, 100, 212, 191, 0, 0},
+    {"blue", 35, 212, 114, 0, 0, 191},       {"black", 16, 128, 128, 0, 0, 0},
+};
+const Bar kBars709[8] = {
+    {"white", 180, 128, 128, 191, 191, 191}, {"yellow", 168, 44, 136, 191, 191, 0},
+    {"cyan", 145, 147, 44, 0, 191, 191},     {"green", 134, 63, 52, 0, 191, 0},
+    {"magenta", 63, 193, 204, 191, 0, 191},  {"red", 51, 109, 212, 191, 0, 0},
+    {"blue", 28, 212, 120, 0, 0, 191},       {"black", 16, 128, 128, 0, 0, 0},
+};
+constexpr int kTolerance = 2;
 
-// A 6x4 picture of 2x2 blocks, each its own colour: a swapped plane or a wrong row order shows.
-constexpr int kW = 6;
-constexpr int kH = 4;
-const Yuv kBlocks[2][3] = {{{16, 128, 128}, {235, 128, 128}, {81, 90, 240}},
-                           {{145, 54, 34}, {41, 240, 110}, {170, 166, 16}}};
+// A picture of 2x2 blocks, four across and two down, each one bar: a swapped plane or a wrong
+// row order shows as a wrong colour in a known place.
+struct BarPicture {
+    const Bar* bars;
+    int width;
+    int height;
 
-const Yuv& At(int x, int y) { return kBlocks[y / 2][x / 2]; }
+    const Bar& At(int x, int y) const { return bars[(y * 2 / height) * 4 + x * 4 / width]; }
 
-std::vector<uint8_t> Encode(Layout layout) {
-    std::vector<uint8_t> out;
-    auto plane = [&](auto value, int w, int h, int step) {
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) out.push_back(uint8_t(value(At(x * step, y * step))));
-        }
-    };
-    auto Y = [](const Yuv& c) { return c.y; };
-    auto U = [](const Yuv& c) { return c.u; };
-    auto V = [](const Yuv& c) { return c.v; };
-    switch (layout) {
-        case Layout::I420:
-            plane(Y, kW, kH, 1);
-            plane(U, kW / 2, kH / 2, 2);
-            plane(V, kW / 2, kH / 2, 2);
-            break;
-        case Layout::YV12:
-            plane(Y, kW, kH, 1);
-            plane(V, kW / 2, kH / 2, 2);
-            plane(U, kW / 2, kH / 2, 2);
-            break;
-        case Layout::NV12:
-            plane(Y, kW, kH, 1);
-            for (int y = 0; y < kH; y += 2) {
-                for (int x = 0; x < kW; x += 2) out.insert(out.end(), {uint8_t(At(x, y).u), uint8_t(At(x, y).v)});
+    std::vector<uint8_t> Encode(Layout layout) const {
+        std::vector<uint8_t> out;
+        auto plane = [&](int Bar::*value, int step) {
+            for (int y = 0; y < height; y += step) {
+                for (int x = 0; x < width; x += step) out.push_back(uint8_t(At(x, y).*value));
             }
-            break;
-        case Layout::YUY2:
-        case Layout::UYVY:
-            for (int y = 0; y < kH; ++y) {
-                for (int x = 0; x < kW; x += 2) {
-                    const Yuv& c = At(x, y);
-                    if (layout == Layout::YUY2) {
-                        out.insert(out.end(), {uint8_t(c.y), uint8_t(c.u), uint8_t(c.y), uint8_t(c.v)});
-                    } else {
-                        out.insert(out.end(), {uint8_t(c.u), uint8_t(c.y), uint8_t(c.v), uint8_t(c.y)});
+        };
+        switch (layout) {
+            case Layout::I420:
+                plane(&Bar::y, 1);
+                plane(&Bar::u, 2);
+                plane(&Bar::v, 2);
+                break;
+            case Layout::YV12:
+                plane(&Bar::y, 1);
+                plane(&Bar::v, 2);
+                plane(&Bar::u, 2);
+                break;
+            case Layout::NV12:
+                plane(&Bar::y, 1);
+                for (int y = 0; y < height; y += 2) {
+                    for (int x = 0; x < width; x += 2)
+                        out.insert(out.end(), {uint8_t(At(x, y).u), uint8_t(At(x, y).v)});
+                }
+                break;
+            case Layout::YUY2:
+            case Layout::UYVY:
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; x += 2) {
+                        const Bar& c = At(x, y);
+                        if (layout == Layout::YUY2) {
+                            out.insert(out.end(), {uint8_t(c.y), uint8_t(c.u), uint8_t(c.y), uint8_t(c.v)});
+                        } else {
+                            out.insert(out.end(), {uint8_t(c.u), uint8_t(c.y), uint8_t(c.v), uint8_t(c.y)});
+                        }
                     }
                 }
-            }
-            break;
-        case Layout::RGB32:
-            break;
+                break;
+            case Layout::RGB32:
+                break;
+        }
+        return out;
     }
-    return out;
-}
+
+    // Every pixel of the bottom-up BGR output against its bar's published colour.
+    void ExpectColours(const uint8_t* rgb) const {
+        const size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Bar& bar = At(x, y);
+                const uint8_t* p = rgb + size_t(height - 1 - y) * stride + 3 * size_t(x);
+                const int got[3] = {p[2], p[1], p[0]};
+                const int want[3] = {bar.r, bar.g, bar.b};
+                for (int c = 0; c < 3; ++c) {
+                    ASSERT_NEAR(want[c], got[c], kTolerance) << bar.name << " at " << x << "," << y << " channel " << c;
+                }
+            }
+        }
+    }
+};
 
 }  // namespace
 
-TEST(Rgb24ConverterTest, EveryYuvLayoutGivesTheUprightPicture) {
+TEST(Rgb24ConverterTest, EveryYuvLayoutGivesTheBarsUpright) {
+    const BarPicture picture{kBars601, 8, 4};
     for (Layout layout : {Layout::I420, Layout::YV12, Layout::NV12, Layout::YUY2, Layout::UYVY}) {
         SCOPED_TRACE(int(layout));
         Rgb24Converter converter;
-        ASSERT_TRUE(converter.Start(layout, kW, kH));
-        const std::vector<uint8_t> sample = Encode(layout);
+        ASSERT_TRUE(converter.Start(layout, picture.width, picture.height));
+        const std::vector<uint8_t> sample = picture.Encode(layout);
         const uint8_t* rgb = converter.Convert(sample.data(), sample.size());
         ASSERT_NE(nullptr, rgb);
-        const int stride = 20;  // 6 * 3 rounded up to 4
-        ASSERT_EQ(size_t(stride * kH), converter.OutputSize());
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                uint8_t expected[3];
-                Reference601(At(x, y), expected);
-                const uint8_t* p = rgb + (kH - 1 - y) * stride + 3 * x;  // bottom-up rows
-                for (int c = 0; c < 3; ++c) EXPECT_NEAR(expected[c], p[c], 1) << "x " << x << " y " << y;
-            }
-        }
+        ASSERT_EQ(size_t(24 * picture.height), converter.OutputSize());
+        picture.ExpectColours(rgb);
         EXPECT_EQ(nullptr, converter.Convert(sample.data(), sample.size() - 1));
     }
 }
@@ -141,15 +156,13 @@ TEST(Rgb24ConverterTest, RefusesSizesItsLayoutCannotHold) {
 }
 
 TEST(Rgb24ConverterTest, HighDefinitionPicturesUseBt709) {
+    // 720 rows and more are HD: their bars are coded with BT.709, whose yellow read as BT.601
+    // would come out near 190, 203, 8 and its red near 175, 0, 2.
+    const BarPicture picture{kBars709, 8, 720};
     Rgb24Converter converter;
-    ASSERT_TRUE(converter.Start(Layout::YUY2, 2, 720));
-    std::vector<uint8_t> yuy2;
-    for (int i = 0; i < 720; ++i) yuy2.insert(yuy2.end(), {128, 100, 128, 160});
-    const uint8_t* rgb = converter.Convert(yuy2.data(), yuy2.size());
+    ASSERT_TRUE(converter.Start(Layout::I420, picture.width, picture.height));
+    const std::vector<uint8_t> sample = picture.Encode(Layout::I420);
+    const uint8_t* rgb = converter.Convert(sample.data(), sample.size());
     ASSERT_NE(nullptr, rgb);
-    const double l = 1.164384 * (128 - 16);
-    // BT.601 would give red 181, green 115, blue 74.
-    EXPECT_NEAR(l + 1.792741 * 32, rgb[2], 1.0);
-    EXPECT_NEAR(l - 0.213249 * -28 - 0.532909 * 32, rgb[1], 1.0);
-    EXPECT_NEAR(l + 2.112402 * -28, rgb[0], 1.0);
+    picture.ExpectColours(rgb);
 }
