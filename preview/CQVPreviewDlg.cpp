@@ -22,6 +22,7 @@ const int kInitialWidthReduction = 8;
 const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnCommand(IDC_CLOSE_PREVIEW, &CQVPreviewDlg::OnClosePreview),
     fw::OnMessage(WM_SIZE, &CQVPreviewDlg::OnSize),
+    fw::OnMessage(WM_GETDLGCODE, &CQVPreviewDlg::OnGetDlgCode),
     fw::OnMessage(WM_LBUTTONDBLCLK, &CQVPreviewDlg::OnDoubleClick),
     fw::OnMessage(WM_PV_TOGGLEFULLSCREEN, &CQVPreviewDlg::OnToggleFullScreen),
     fw::OnMessage(WM_PV_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
@@ -36,10 +37,7 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
 
 CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) {}
 
-CQVPreviewDlg::~CQVPreviewDlg() {
-    delete m_pSettings;
-    delete m_pEngine;
-}
+CQVPreviewDlg::~CQVPreviewDlg() = default;
 
 BOOL CQVPreviewDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -51,11 +49,8 @@ void CQVPreviewDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FILENAME, m_stcFileName);
 }
 
-LRESULT CQVPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Keys reach the window instead of driving dialog navigation.
-    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
-    return CDialog::WindowProc(message, wParam, lParam);
-}
+// Keys reach the window instead of driving dialog navigation.
+LRESULT CQVPreviewDlg::OnGetDlgCode(WPARAM, LPARAM) { return DLGC_WANTALLKEYS; }
 
 BOOL CQVPreviewDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -67,12 +62,12 @@ BOOL CQVPreviewDlg::OnInitDialog() {
     m_toolTip.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX);
     m_toolTip.AddControlTool(GetDlgItem(IDC_CLOSE_PREVIEW), strTip);
 
-    m_nFitMode = 1;
-    m_pSettings = new (std::nothrow) QVSettingsInfo;
+    m_nFitMode = PV_FIT_WINDOW;
+    m_pSettings.reset(new (std::nothrow) QVSettingsInfo);
     if (!m_pSettings || !LoadSettings()) return FALSE;
 
     m_rcView = ControlRectInClient(IDC_VIEW_AREA);
-    m_pEngine = new (std::nothrow) QVPVViewEngWp;
+    m_pEngine.reset(new (std::nothrow) QVPVViewEngWp);
     if (!m_pEngine) return FALSE;
 
     COLORREF crBackground =
@@ -133,10 +128,9 @@ BOOL CQVPreviewDlg::DestroyWindow() {
     if (m_pEngine) m_pEngine->UnloadFile();
     CloseZoomPopup();
     CloseVolumePopup();
-    delete m_pEngine;
-    m_pEngine = nullptr;
-    delete m_pSettings;
-    m_pSettings = nullptr;
+    // The engine binding goes first: its window belongs to this one.
+    m_pEngine.reset();
+    m_pSettings.reset();
     return m_hWnd ? CDialog::DestroyWindow() : FALSE;
 }
 

@@ -1,6 +1,8 @@
 // The preview window a host embeds: hosts the view engine's drawing window, loads media, keeps the
 // play state, zooms, crops, switches to full screen and reports to the host through its callback.
 #pragma once
+#include <memory>
+
 #include "CDialog.h"
 #include "CString.h"
 #include "MessageTable.h"
@@ -22,10 +24,22 @@ class CVolDlg;
 enum { PV_MEDIA_NONE = 0, PV_MEDIA_VIDEO = 1, PV_MEDIA_PHOTO = 2 };
 // Play states.
 enum { PV_PLAY_PLAYING = 0, PV_PLAY_PAUSED = 1, PV_PLAY_STOPPED = 2 };
+// Fit modes: a wheel zoom counts as fitted, so that the next toggle goes to actual size.
+enum { PV_FIT_ACTUALSIZE = 0, PV_FIT_WINDOW = 1 };
+// Results of the question about an unsaved crop.
+enum {
+    PV_CROP_CANCELLED = 0,      // nothing changed; the caller stops what it was doing
+    PV_CROP_SAVED = 1,          // the saved file is now the shown photo
+    PV_CROP_DECLINED = 2,       // the uncropped photo is shown again
+    PV_CROP_NOTHINGTOSAVE = 3,  // no question was asked
+};
 
 // "VIEWHOST close popup dialog notify", registered when the library starts.
 extern UINT WM_PV_CLOSEPOPUP;
 void RegisterPreviewMessages();
+
+// Members that only the window and its tests touch; the tests reach them through this.
+struct CQVPreviewDlgTestAccess;
 
 class CQVPreviewDlg : public CDialog {
 public:
@@ -34,97 +48,67 @@ public:
 
     BOOL DestroyWindow() override;
 
-    // Media and playback
+    // Media and playback: the exports, the panels, the popups and the full-screen bar call these.
     BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail);
     static int GetMediaType(LPCWSTR pszPath);
     BOOL Play();
     BOOL Pause();
     BOOL Stop();
     void TogglePlayPause();
-    int GetPlayState() const { return m_nPlayState; }
     int GetStatus() const;
     void FitToWnd(int nMode);
     void ToggleFitMode();
     void Zoom(int nPercent);
     void ZoomIn();
     void ZoomOut();
-    int GetSizePercent() const { return m_nZoomPercent; }
     void SeekTo(int nPos);
     void ShowNext();
     void ShowPrevious();
     void UpdateFileCounter();
-    CString FormatFileCounter() const;
-    // The counter as last shown; the panels and the full-screen bar display it.
-    CString m_strCounterText;
     void Clear();
     void UnloadFile();
     BOOL SetCallback(PV_CALLBACK pfn, void* pUserData);
+
+    // What the panels, the popups and the full-screen bar read and set.
+    int GetPlayState() const { return m_nPlayState; }
+    int GetMediaType() const { return m_nMediaType; }
+    int GetFitMode() const { return m_nFitMode; }
+    int GetSizePercent() const { return m_nZoomPercent; }
+    // The zoom popup records its slider's value before it zooms.
+    void SetSizePercent(int nPercent) { m_nZoomPercent = nPercent; }
+    const CString& GetFilePath() const { return m_strFilePath; }
+    BOOL IsThumbnailMode() const { return m_bThumbnailMode; }
+    BOOL IsCropUnsaved() const { return m_bCropUnsaved; }
+    int GetPosition() const { return m_nPosition; }
+    int GetDuration() const { return m_nDuration; }
+    // The counter as last shown; the panels and the full-screen bar display it.
+    const CString& GetCounterText() const { return m_strCounterText; }
 
     // Cropping
     void BeginCrop();
     void ApplyCrop();
     void CancelCrop();
-    int SaveCropIfNeeded(BOOL bAllowCancel);
 
     // Snapshots
     void SnapshotVideo();
 
-    // Settings
-    BOOL LoadSettings();
-    void SaveSettings();
-
+    // Popups
     void CloseZoomPopup();
     void CloseVolumePopup();
 
-    int m_nLastMouseX = 0;
-    int m_nLastMouseY = 0;
-    CStaticEx m_stcFileName;
-    QVPVViewEngWp* m_pEngine = nullptr;
-    HookWndWC m_hookWnd;
-    CPhotoControlDlg* m_pPhotoPanel = nullptr;
-    CVideoControlDlg* m_pVideoPanel = nullptr;
-    QVCFullScreenBar* m_pFullScreenBar = nullptr;
-    CCropApplyDlg* m_pCropDlg = nullptr;
-    int m_nZoomPercent = -1;
-    int m_nFitMode = 1;
-    BOOL m_bInitialized = FALSE;
-    RECT m_rcView = {};
-    RECT m_rcPanel = {};
-    PV_CALLBACK m_pfnCallback = nullptr;
-    void* m_pCallbackUser = nullptr;
-    int m_nDisplayTime = 0;
-    int m_nPlayState = PV_PLAY_STOPPED;
-    int m_nSavedPlayState = PV_PLAY_STOPPED;
-    int m_nDuration = 0;
-    QVSettingsInfo* m_pSettings = nullptr;
-    CToolTipCtrlEx m_toolTip;
-    CString m_strFilePath;
-    CZoomDlg* m_pZoomPopup = nullptr;
-    int m_nFileCount = 0;
-    int m_nFileIndex = 0;
-    BOOL m_bCropMode = FALSE;
-    BOOL m_bCropUnsaved = FALSE;
-    CVolDlg* m_pVolumePopup = nullptr;
-    BOOL m_bFullScreen = FALSE;
-    int m_nPosition = 0;
-    BOOL m_bThumbnailMode = FALSE;
-    int m_nMediaType = PV_MEDIA_NONE;
-    BOOL m_bNextPending = FALSE;
-    BOOL m_bPrevPending = FALSE;
-    CString m_strSnapshotFolder;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
+    friend struct CQVPreviewDlgTestAccess;
     static const fw::MessageRow<CQVPreviewDlg> kMessages[];
 
     // Construction and layout
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     void PlaceEngineWindow(int nWidthReduction);
     RECT ControlRectInClient(int nID) const;
     void InvalidateChildren();
@@ -137,6 +121,7 @@ private:
     void ShowFileName(LPCWSTR pszPath);
     BOOL RequestFile(int nEvent, BOOL& bPendingFlag);
     BOOL ApplyPlayResult(int nEngineResult, int nNewState);
+    CString FormatFileCounter() const;
     LRESULT OnPlayStopped(WPARAM wParam, LPARAM lParam);
     LRESULT OnPosition(WPARAM wParam, LPARAM lParam);
     LRESULT OnPlayProbe(WPARAM wParam, LPARAM lParam);
@@ -152,11 +137,54 @@ private:
     void ShowFullScreenBar(BOOL bShow);
 
     // Cropping
+    int SaveCropIfNeeded(BOOL bAllowCancel);
     void EnableCloseButton(BOOL bEnable);
     BOOL AskForCropName(CString& strPath);
+
+    // Settings
+    BOOL LoadSettings();
+    void SaveSettings();
 
     // Calls the host; FALSE when the host destroyed this window from inside the call, after which
     // the caller must touch nothing.
     BOOL Notify(int nEvent, INT_PTR pParam);
     BOOL IsGone() const { return m_hWnd == nullptr; }
+
+    int m_nLastMouseX = 0;
+    int m_nLastMouseY = 0;
+    CStaticEx m_stcFileName;
+    std::unique_ptr<QVPVViewEngWp> m_pEngine;
+    HookWndWC m_hookWnd;
+    CPhotoControlDlg* m_pPhotoPanel = nullptr;
+    CVideoControlDlg* m_pVideoPanel = nullptr;
+    QVCFullScreenBar* m_pFullScreenBar = nullptr;
+    CCropApplyDlg* m_pCropDlg = nullptr;
+    int m_nZoomPercent = -1;
+    int m_nFitMode = PV_FIT_WINDOW;
+    BOOL m_bInitialized = FALSE;
+    RECT m_rcView = {};
+    RECT m_rcPanel = {};
+    PV_CALLBACK m_pfnCallback = nullptr;
+    void* m_pCallbackUser = nullptr;
+    int m_nDisplayTime = 0;
+    int m_nPlayState = PV_PLAY_STOPPED;
+    int m_nSavedPlayState = PV_PLAY_STOPPED;
+    int m_nDuration = 0;
+    std::unique_ptr<QVSettingsInfo> m_pSettings;
+    CToolTipCtrlEx m_toolTip;
+    CString m_strFilePath;
+    CZoomDlg* m_pZoomPopup = nullptr;
+    int m_nFileCount = 0;
+    int m_nFileIndex = 0;
+    BOOL m_bCropMode = FALSE;
+    BOOL m_bCropUnsaved = FALSE;
+    CVolDlg* m_pVolumePopup = nullptr;
+    BOOL m_bFullScreen = FALSE;
+    int m_nPosition = 0;
+    BOOL m_bThumbnailMode = FALSE;
+    int m_nMediaType = PV_MEDIA_NONE;
+    BOOL m_bNextPending = FALSE;
+    BOOL m_bPrevPending = FALSE;
+    CString m_strSnapshotFolder;
+    CString m_strCounterText;
 };

@@ -47,32 +47,32 @@ void CQVPreviewDlg::CancelCrop() {
 }
 
 int CQVPreviewDlg::SaveCropIfNeeded(BOOL bAllowCancel) {
-    if (!m_bCropUnsaved) return 3;
+    if (!m_bCropUnsaved) return PV_CROP_NOTHINGTOSAVE;
     CString strFormat, strQuestion, strCaption;
     strFormat.LoadString(IDS_SAVE_CROP_QUESTION);
     strQuestion.Format(strFormat, static_cast<LPCWSTR>(m_strFilePath));
     strCaption.LoadString(IDS_CROP);
     int nAnswer = MessageBox(strQuestion, strCaption, bAllowCancel ? kAskWithCancel : kAskWithoutCancel);
-    if (IsGone()) return 0;
+    if (IsGone()) return PV_CROP_CANCELLED;
 
     if (nAnswer == IDYES) {
         CString strPath;
-        if (!AskForCropName(strPath) || IsGone()) return 0;
+        if (!AskForCropName(strPath) || IsGone()) return PV_CROP_CANCELLED;
         if (m_pEngine) m_pEngine->SaveCropFile(strPath);
         m_strFilePath = strPath;
         LoadFile(strPath, FALSE);
-        if (IsGone()) return 1;
+        if (IsGone()) return PV_CROP_SAVED;
         m_bCropUnsaved = FALSE;
         Notify(PV_EVENT_CROPSAVED, reinterpret_cast<INT_PTR>(static_cast<LPCWSTR>(strPath)));
-        return 1;
+        return PV_CROP_SAVED;
     }
     if (nAnswer == IDNO) {
         LoadFile(m_strFilePath, FALSE);
-        if (IsGone()) return 2;
+        if (IsGone()) return PV_CROP_DECLINED;
         m_bCropUnsaved = FALSE;
-        return 2;
+        return PV_CROP_DECLINED;
     }
-    return 0;
+    return PV_CROP_CANCELLED;
 }
 
 BOOL CQVPreviewDlg::AskForCropName(CString& strPath) {

@@ -56,7 +56,7 @@ LRESULT CQVPreviewDlg::OnEngineMouseWheel(WPARAM wParam, LPARAM) {
     GetWindowRect(&rcWindow);
     if (!::PtInRect(&rcWindow, pt)) return 0;
     if (LOWORD(wParam) != MK_CONTROL) return 0;
-    m_nFitMode = 1;
+    m_nFitMode = PV_FIT_WINDOW;
     if (g_bWheelZoomInProgress) return 0;
     g_bWheelZoomInProgress = true;
     if (static_cast<short>(HIWORD(wParam)) < 0)
@@ -73,7 +73,7 @@ LRESULT CQVPreviewDlg::OnDoubleClick(WPARAM, LPARAM) {
 }
 
 void CQVPreviewDlg::OnClosePreview() {
-    if (SaveCropIfNeeded(TRUE) == 0 || IsGone()) return;
+    if (SaveCropIfNeeded(TRUE) == PV_CROP_CANCELLED || IsGone()) return;
     SaveSettings();
     Stop();
     if (!Notify(PV_EVENT_CLOSE, 0)) return;

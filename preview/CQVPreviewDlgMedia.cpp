@@ -19,7 +19,13 @@ bool IsOneOf(LPCWSTR pszExtension, const wchar_t* const (&list)[N]) {
     return false;
 }
 
-int LimitScale(int nPercent) { return nPercent < 10 ? 10 : nPercent > 300 ? 300 : nPercent; }
+// Display scales in percent.
+const int kMinScale = 10;
+const int kMaxScale = 300;
+const int kScaleStep = 10;
+const int kActualSize = 100;
+
+int LimitScale(int nPercent) { return nPercent < kMinScale ? kMinScale : nPercent > kMaxScale ? kMaxScale : nPercent; }
 
 bool IsKnownSize(int nResolution) { return nResolution != 0 && nResolution != -1; }
 
@@ -119,7 +125,8 @@ void CQVPreviewDlg::ChooseFitForPicture(int nResolution) {
     int cx = LOWORD(nResolution);
     int cy = HIWORD(nResolution);
     RECT rcView = ControlRectInClient(IDC_VIEW_AREA);
-    FitToWnd(cx > rcView.right - rcView.left || cy > rcView.bottom - rcView.top ? 1 : 0);
+    bool bLarger = cx > rcView.right - rcView.left || cy > rcView.bottom - rcView.top;
+    FitToWnd(bLarger ? PV_FIT_WINDOW : PV_FIT_ACTUALSIZE);
 }
 
 void CQVPreviewDlg::TakeEngineScale() {
@@ -138,10 +145,10 @@ void CQVPreviewDlg::FitToWnd(int nMode) {
 void CQVPreviewDlg::ToggleFitMode() {
     CloseZoomPopup();
     CloseVolumePopup();
-    m_nFitMode = m_nFitMode == 0 ? 1 : 0;
-    if (m_nFitMode == 0) {
-        m_nZoomPercent = 100;
-        Zoom(100);
+    m_nFitMode = m_nFitMode == PV_FIT_ACTUALSIZE ? PV_FIT_WINDOW : PV_FIT_ACTUALSIZE;
+    if (m_nFitMode == PV_FIT_ACTUALSIZE) {
+        m_nZoomPercent = kActualSize;
+        Zoom(kActualSize);
     }
     FitToWnd(m_nFitMode);
     if (m_nMediaType == PV_MEDIA_PHOTO && m_pEngine) m_nZoomPercent = LimitScale(m_pEngine->GetImageSizePercent());
@@ -152,14 +159,14 @@ void CQVPreviewDlg::Zoom(int nPercent) {
 }
 
 void CQVPreviewDlg::ZoomIn() {
-    int nNew = m_nZoomPercent + 10 > 300 ? 300 : m_nZoomPercent + 10;
+    int nNew = m_nZoomPercent + kScaleStep > kMaxScale ? kMaxScale : m_nZoomPercent + kScaleStep;
     if (nNew == m_nZoomPercent) return;
     m_nZoomPercent = nNew;
     Zoom(nNew);
 }
 
 void CQVPreviewDlg::ZoomOut() {
-    int nNew = m_nZoomPercent - 10 < 10 ? 10 : m_nZoomPercent - 10;
+    int nNew = m_nZoomPercent - kScaleStep < kMinScale ? kMinScale : m_nZoomPercent - kScaleStep;
     if (nNew == m_nZoomPercent) return;
     m_nZoomPercent = nNew;
     Zoom(nNew);
@@ -198,13 +205,13 @@ void CQVPreviewDlg::SeekTo(int nPos) {
 }
 
 void CQVPreviewDlg::ShowNext() {
-    if (SaveCropIfNeeded(FALSE) == 0 || IsGone()) return;
+    if (SaveCropIfNeeded(FALSE) == PV_CROP_CANCELLED || IsGone()) return;
     if (m_pfnCallback && !RequestFile(PV_EVENT_NEXT, m_bNextPending)) return;
     UpdateFileCounter();
 }
 
 void CQVPreviewDlg::ShowPrevious() {
-    if (SaveCropIfNeeded(FALSE) == 0 || IsGone()) return;
+    if (SaveCropIfNeeded(FALSE) == PV_CROP_CANCELLED || IsGone()) return;
     if (m_pfnCallback && !RequestFile(PV_EVENT_PREVIOUS, m_bPrevPending)) return;
     UpdateFileCounter();
 }
@@ -234,7 +241,8 @@ void CQVPreviewDlg::UnloadFile() {
     if (!m_pEngine || m_bCropMode) return;
     int nResult = SaveCropIfNeeded(FALSE);
     if (IsGone()) return;
-    if ((nResult == 0 || nResult == 3) && m_pEngine) m_pEngine->UnloadFile();
+    // A saved or declined crop has just loaded a photo, which stays.
+    if ((nResult == PV_CROP_CANCELLED || nResult == PV_CROP_NOTHINGTOSAVE) && m_pEngine) m_pEngine->UnloadFile();
 }
 
 BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {

@@ -47,13 +47,13 @@ TEST_F(PreviewCrop, SelectionStartsOnlyForAnExistingFile) {
     ASSERT_TRUE(dlg->LoadFile(L"C:\\no such folder\\gone.jpg", FALSE));
     engine->ClearLog();
     dlg->BeginCrop();
-    EXPECT_FALSE(dlg->m_bCropMode);
+    EXPECT_FALSE(PreviewAccess::IsCropMode(dlg));
     EXPECT_FALSE(HasLineStarting(EngineLog(), L"Crop("));
 
     ASSERT_TRUE(dlg->LoadFile(MakeFile(L"here.jpg").c_str(), FALSE));
     engine->ClearLog();
     dlg->BeginCrop();
-    EXPECT_TRUE(dlg->m_bCropMode);
+    EXPECT_TRUE(PreviewAccess::IsCropMode(dlg));
     EXPECT_EQ(EngineLog(), std::vector<std::wstring>{L"Crop(0, 0, 0, 0, 0, 1)"});
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg->m_hWnd, IDC_CLOSE_PREVIEW)));
 }
@@ -88,9 +88,9 @@ TEST_F(PreviewCrop, ApplyShowsTheCroppedPictureUnsavedUnderTheOriginalName) {
 
     EXPECT_TRUE(HasLine(EngineLog(), L"LoadFile(" + Quoted(cropped) + L", 1, 1)"));
     EXPECT_EQ(dlg->GetStatus(), PV_STATUS_CROPUNSAVED);
-    EXPECT_EQ(std::wstring(dlg->m_strFilePath), photo);
-    EXPECT_EQ(std::wstring(dlg->m_stcFileName.GetWindowText()), L"a.jpg");
-    EXPECT_FALSE(dlg->m_bCropMode);
+    EXPECT_EQ(std::wstring(dlg->GetFilePath()), photo);
+    EXPECT_EQ(std::wstring(PreviewAccess::FileNameLabel(dlg).GetWindowText()), L"a.jpg");
+    EXPECT_FALSE(PreviewAccess::IsCropMode(dlg));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg->m_hWnd, IDC_CLOSE_PREVIEW)));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].nEvent, PV_EVENT_FILELOADED);
@@ -106,8 +106,8 @@ TEST_F(PreviewCrop, CancelReloadsTheOriginal) {
     auto load = std::find(log.begin(), log.end(), L"LoadFile(" + Quoted(photo) + L", 1, 1)");
     auto cancel = std::find(log.begin(), log.end(), L"CancelCrop(1)");
     EXPECT_TRUE(load != log.end() && cancel != log.end() && load < cancel);
-    EXPECT_FALSE(dlg->m_bCropMode);
-    EXPECT_EQ(dlg->GetStatus(), dlg->m_nPlayState);
+    EXPECT_FALSE(PreviewAccess::IsCropMode(dlg));
+    EXPECT_EQ(dlg->GetStatus(), dlg->GetPlayState());
 }
 
 TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
@@ -174,13 +174,13 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
             EXPECT_FALSE(HasLineStarting(log, L"SaveCropFile("));
             EXPECT_FALSE(HasEvent(PV_EVENT_CROPSAVED));
         }
-        EXPECT_EQ(dlg->m_bCropUnsaved != FALSE, c.bStillUnsaved);
+        EXPECT_EQ(dlg->IsCropUnsaved() != FALSE, c.bStillUnsaved);
         EXPECT_EQ(HasLine(log, L"LoadFile(" + Quoted(photo) + L", 1, 1)"), c.bOriginalReloaded);
         if (c.nHostEvent) {
             EXPECT_TRUE(HasEvent(c.nHostEvent));
         }
         EXPECT_EQ(HasEvent(PV_EVENT_CLOSE), c.nHostEvent == PV_EVENT_CLOSE);
         EXPECT_EQ(HasLine(log, L"UnloadFile(1)") && !HasLineStarting(log, L"LoadFile("), c.bEngineUnloaded);
-        dlg->m_bCropUnsaved = FALSE;
+        PreviewAccess::CropUnsaved(dlg) = FALSE;
     }
 }

@@ -18,7 +18,7 @@ void PreviewFixture::SetUp() {
     host.reset(new HostWindow);
     dlg = new CQVPreviewDlg;
     ASSERT_TRUE(dlg->Create(IDD_PREVIEW, CWnd::FromHandle(host->Get())));
-    ASSERT_TRUE(dlg->m_bInitialized);
+    ASSERT_TRUE(PreviewAccess::IsInitialized(dlg));
     dlg->SetCallback(&PreviewFixture::Callback, this);
     engine.reset(new EngineDoubleClient);
     ASSERT_TRUE(engine->IsLoaded());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostWindow.h"
+#include "PreviewTestAccess.h"
 #include "StagingFolder.h"
 #include "preview/CQVPreviewDlg.h"
 #include "testdoubles/engine/EngineDouble.h"

@@ -44,7 +44,7 @@ TEST_F(PreviewNavigation, CounterShowsWhatTheHostFilledAndZerosOtherwise) {
         EXPECT_EQ(seen.nCount, 0);
         EXPECT_EQ(seen.nIndex, 0);
         EXPECT_EQ(seen.nFlag, 0);
-        EXPECT_EQ(std::wstring(dlg->m_strCounterText), c.pszCounter);
+        EXPECT_EQ(std::wstring(dlg->GetCounterText()), c.pszCounter);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(PreviewNavigation, NextVideoKeepsThePlayStateSavedWhenAsked) {
         dlg->ShowNext();
         EXPECT_EQ(LastPlayCommand(), c.pszCommand);
         EXPECT_EQ(dlg->GetStatus(), c.nStatus);
-        EXPECT_FALSE(dlg->m_bNextPending);
+        EXPECT_FALSE(PreviewAccess::NextPending(dlg));
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(PreviewNavigation, RequestsCarryTheThumbnailModeAndNeedACallback) {
     EXPECT_EQ(events[0].pParam, 0);
 
     ASSERT_TRUE(dlg->LoadFile(L"C:\\media\\one.avi", FALSE));  // still pending: keeps thumbnail mode
-    EXPECT_TRUE(dlg->m_bThumbnailMode);
+    EXPECT_TRUE(dlg->IsThumbnailMode());
     ASSERT_TRUE(dlg->LoadFile(L"C:\\media\\one.avi", FALSE));
     events.clear();
     dlg->ShowNext();
@@ -93,9 +93,9 @@ TEST_F(PreviewNavigation, RequestsCarryTheThumbnailModeAndNeedACallback) {
     EXPECT_EQ(events[0].pParam, 1);
 
     dlg->SetCallback(nullptr, nullptr);
-    dlg->m_bNextPending = FALSE;
+    PreviewAccess::NextPending(dlg) = FALSE;
     dlg->ShowNext();
-    EXPECT_FALSE(dlg->m_bNextPending);
+    EXPECT_FALSE(PreviewAccess::NextPending(dlg));
 }
 
 TEST_F(PreviewNavigation, HostDestroyingTheWindowInsideNextLeavesNothingRunning) {
@@ -133,12 +133,12 @@ TEST_F(PreviewNavigation, PointerRevealsOnlyAfterMovingMoreThanThreePixelsBothWa
     };
     for (const Case& c : cases) {
         engine->SendToDrain(WM_PV_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y));
-        EXPECT_EQ(dlg->m_nLastMouseX, c.nLastX);
-        EXPECT_EQ(dlg->m_nLastMouseY, c.nLastY);
+        EXPECT_EQ(PreviewAccess::LastMouse(dlg).x, c.nLastX);
+        EXPECT_EQ(PreviewAccess::LastMouse(dlg).y, c.nLastY);
     }
     engine->SendToDrain(WM_PV_TOGGLEFULLSCREEN, 0, 0);
     engine->SendToDrain(WM_PV_MOUSEMOVE, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(dlg->m_nLastMouseX, 0);  // outside full screen: ignored
+    EXPECT_EQ(PreviewAccess::LastMouse(dlg).x, 0);  // outside full screen: ignored
 }
 
 TEST_F(PreviewNavigation, WithoutSkinLibraryTheEngineBackgroundIsBlack) {

@@ -9,6 +9,7 @@
 #include "HostWindow.h"
 #include "ResourceIds.h"
 #include "StagingFolder.h"
+#include "PreviewTestAccess.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinMessages.h"
 #include "skin/SkinPaths.h"
@@ -101,10 +102,10 @@ TEST_F(PreviewSkin, NewSkinPathReachesOnlyWindowsInitialisedLater) {
 
 TEST_F(PreviewSkin, CloseButtonHasItsTipAndTheLabelFitsTheName) {
     CQVPreviewDlg* dlg = Open();
-    EXPECT_EQ(dlg->m_toolTip.GetToolCount(), 1);
+    EXPECT_EQ(PreviewAccess::ToolTip(dlg).GetToolCount(), 1);
     std::wstring longName(200, L'n');
     dlg->LoadFile((L"C:\\media\\" + longName + L".jpg").c_str(), FALSE);
-    std::wstring shown = dlg->m_stcFileName.GetWindowText().GetString();
+    std::wstring shown = PreviewAccess::FileNameLabel(dlg).GetWindowText().GetString();
     EXPECT_LT(shown.size(), longName.size());
     EXPECT_EQ(shown.substr(shown.size() - 3), L"...");
 }

@@ -77,16 +77,16 @@ TEST_F(PreviewSnapshot, ProposesTheVideoNameInThePicturesFolderThenTheFolderChos
     DialogAnswerer answerer;
     answerer.Press(IDCANCEL);
     dlg->SnapshotVideo();
-    EXPECT_EQ(std::wstring(dlg->m_strSnapshotFolder), PicturesFolder());
+    EXPECT_EQ(std::wstring(PreviewAccess::SnapshotFolder(dlg)), PicturesFolder());
 
     answerer.ChooseFile(chosen);
     answerer.Press(IDYES);  // replace the existing file
     dlg->SnapshotVideo();
-    EXPECT_EQ(std::wstring(dlg->m_strSnapshotFolder), chosenFolder);
+    EXPECT_EQ(std::wstring(PreviewAccess::SnapshotFolder(dlg)), chosenFolder);
 
     answerer.Press(IDCANCEL);
     dlg->SnapshotVideo();
-    EXPECT_EQ(std::wstring(dlg->m_strSnapshotFolder), chosenFolder);
+    EXPECT_EQ(std::wstring(PreviewAccess::SnapshotFolder(dlg)), chosenFolder);
 
     std::vector<std::wstring> proposals;
     for (const auto& s : answerer.shown)
