@@ -1,0 +1,148 @@
+// The C hosts built from the installed SDK folder alone (build-c-hosts.sh), run from its bin/ as a
+// developer would run them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "ScopedHandle.h"
+#include "StagingFolder.h"
+
+namespace {
+
+const COLORREF kPhotoColour = RGB(200, 40, 150);
+
+std::wstring SdkBin() { return StagingFolder::BinFolder() + L"\\..\\sdk-under-test\\bin"; }
+
+// A 24-bit BMP of one colour.
+std::string SolidBmp(int cx, int cy, COLORREF colour) {
+    int nStride = (cx * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + nStride * cy;
+    info.biSize = sizeof(info);
+    info.biWidth = cx;
+    info.biHeight = cy;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::string row(size_t(nStride), '\0');
+    for (int x = 0; x < cx; ++x) {
+        row[x * 3] = char(GetBValue(colour));
+        row[x * 3 + 1] = char(GetGValue(colour));
+        row[x * 3 + 2] = char(GetRValue(colour));
+    }
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
+    for (int y = 0; y < cy; ++y) bytes += row;
+    return bytes;
+}
+
+// A program of the SDK's bin/ folder, started there with its arguments.
+class SdkProgram {
+public:
+    explicit SdkProgram(const std::wstring& program, const std::wstring& argument = L"") {
+        std::wstring line = L"\"" + SdkBin() + L"\\" + program + L"\" \"" + argument + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, SdkBin().c_str(), &si, &pi)) return;
+        m_process.Reset(pi.hProcess);
+        ScopedHandle thread(pi.hThread);
+        m_dwProcessId = pi.dwProcessId;
+    }
+    ~SdkProgram() {
+        if (m_process.IsValid() && WaitForSingleObject(m_process.Get(), 0) == WAIT_TIMEOUT)
+            TerminateProcess(m_process.Get(), 99);
+    }
+
+    bool Started() const { return m_process.IsValid(); }
+    // The exit code, or STILL_ACTIVE when it has not ended within the time.
+    DWORD WaitForExit(DWORD nTimeoutMs) const {
+        DWORD dwExit = STILL_ACTIVE;
+        if (WaitForSingleObject(m_process.Get(), nTimeoutMs) == WAIT_OBJECT_0)
+            GetExitCodeProcess(m_process.Get(), &dwExit);
+        return dwExit;
+    }
+    // The program's visible top-level window of that class, waited for; null when none came.
+    HWND WaitForWindow(const wchar_t* pszClass, DWORD nTimeoutMs) const {
+        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < nTimeoutMs; Sleep(50)) {
+            HWND hWnd = nullptr;
+            while ((hWnd = FindWindowExW(nullptr, hWnd, pszClass, nullptr)) != nullptr) {
+                DWORD dwOwner = 0;
+                GetWindowThreadProcessId(hWnd, &dwOwner);
+                if (dwOwner == m_dwProcessId && IsWindowVisible(hWnd)) return hWnd;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    ScopedHandle m_process;
+    DWORD m_dwProcessId = 0;
+};
+
+std::wstring WindowText(HWND hWnd) {
+    wchar_t szText[MAX_PATH] = L"";
+    GetWindowTextW(hWnd, szText, MAX_PATH);
+    return szText;
+}
+
+bool Near(COLORREF a, COLORREF b) {
+    return abs(GetRValue(a) - GetRValue(b)) < 16 && abs(GetGValue(a) - GetGValue(b)) < 16 &&
+           abs(GetBValue(a) - GetBValue(b)) < 16;
+}
+
+COLORREF ScreenPixel(POINT pt) {
+    HDC hScreen = GetDC(nullptr);
+    COLORREF colour = GetPixel(hScreen, pt.x, pt.y);
+    ReleaseDC(nullptr, hScreen);
+    return colour;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD nTimeoutMs) {
+    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < nTimeoutMs; Sleep(50))
+        if (condition()) return true;
+    return condition();
+}
+
+}  // namespace
+
+// The sample shows the photo it is given, names it in its title once the library reported it
+// loaded, and ends when the preview asks to close (Escape in the picture).
+TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
+    StagingFolder photos;
+    ASSERT_TRUE(photos.WriteText(L"magenta.bmp", SolidBmp(320, 240, kPhotoColour)));
+    std::wstring photo = photos.PathOf(L"magenta.bmp");
+
+    SdkProgram sample(L"MinimalHost.exe", photo);
+    ASSERT_TRUE(sample.Started()) << "no MinimalHost.exe in the SDK's bin folder";
+    HWND hMain = sample.WaitForWindow(L"QVMinimalHost", 20000);
+    ASSERT_NE(hMain, nullptr) << "the sample showed no window";
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == photo; }, 10000))
+        << "no PV_EVENT_FILELOADED reached the sample; its title is " << testing::PrintToString(WindowText(hMain));
+
+    RECT rc;
+    GetClientRect(hMain, &rc);
+    POINT centre = {rc.right / 2, rc.bottom / 2};
+    ClientToScreen(hMain, &centre);
+    EXPECT_TRUE(WaitUntil([&] { return Near(ScreenPixel(centre), kPhotoColour); }, 10000))
+        << "the middle of the window shows " << std::hex << ScreenPixel(centre) << ", not the photo";
+
+    HWND hPicture = WindowFromPoint(centre);
+    ASSERT_NE(hPicture, nullptr);
+    PostMessageW(hPicture, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(sample.WaitForExit(10000), 0u) << "the sample did not end on the preview's close request";
+}
+
+// Every export resolves through either import library and gives its neutral result for a handle
+// of no window (EveryExport.c exits with the number of calls that did not).
+TEST(SdkImportLibraries, EveryExportLinksAndAnswersThroughEitherLibrary) {
+    for (const wchar_t* pszProgram : {L"EveryExportMingw.exe", L"EveryExportMsvcLib.exe"}) {
+        SdkProgram program(pszProgram);
+        ASSERT_TRUE(program.Started()) << "cannot start " << testing::PrintToString(std::wstring(pszProgram));
+        EXPECT_EQ(program.WaitForExit(20000), 0u) << testing::PrintToString(std::wstring(pszProgram));
+    }
+}
