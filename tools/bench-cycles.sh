@@ -5,36 +5,28 @@
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh [cycles]
 # Builds the program and what it stages into BUILD_DIR (default: build) when they are missing.
 set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+source "$(dirname "$0")/wine-env.sh"
 PROGRAM="$BUILD_DIR/bin/host/host_cycles.exe"
 
 if [ "${1:-}" != "--in-display" ]; then
     CYCLES="${1:-10000}"
-    if [ ! -f "$PROGRAM" ]; then
-        bash "$ROOT/tools/setup.sh"
-        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-              -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/mingw-i686.cmake" >/dev/null
-    fi
     # Always brought up to date, and only what the program needs.
-    cmake --build "$BUILD_DIR" --target host_cycles >/dev/null
-    source "$ROOT/tools/wine-env.sh"
+    qv_build host_cycles >/dev/null
     wine_prefix_init
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --in-display "$CYCLES"
+    qv_in_display bash "$ROOT/tools/bench-cycles.sh" --in-display "$CYCLES"
+    exit
 fi
 
 CYCLES="$2"
-source "$ROOT/tools/wine-env.sh"
 WORK="$(mktemp -d)"
 cleanup() {
     exec 3>&- 2>/dev/null || true
     [ -n "${RUNNER:-}" ] && kill "$RUNNER" 2>/dev/null || true
-    wineserver -k >/dev/null 2>&1 || true
+    qv_wineserver_stop
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-wineserver -p >/dev/null 2>&1 </dev/null
-wine wineboot >/dev/null 2>&1 </dev/null
+qv_wineserver_start
 
 mkfifo "$WORK/continue"
 cd "$BUILD_DIR/bin/host"

@@ -4,20 +4,14 @@
 # medians of RUNS runs each and the ratio ours / ffmpeg.
 # Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 7)
 set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+source "$(dirname "$0")/wine-env.sh"
 RUNS="${1:-7}"
 WORK="$BUILD_DIR/bench-snapshot"
+
+qv_build snapshot_bench >/dev/null
+wine_prefix_init
 rm -rf "$WORK"
 mkdir -p "$WORK/ours" "$WORK/ffmpeg"
-
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-          -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/mingw-i686.cmake" >/dev/null
-fi
-cmake --build "$BUILD_DIR" --target snapshot_bench >/dev/null
-source "$ROOT/tools/wine-env.sh"
-wine_prefix_init
 
 VIDEO="$WORK/bench.avi"
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=640x480:rate=25 -t 20 \
@@ -46,7 +40,9 @@ our_runs() {
         "$(winepath -w "$WORK/ours")" $((RUNS + 1)) </dev/null | tr -d '\r' | tail -n "$RUNS")
 }
 
-wineserver -p >/dev/null 2>&1 </dev/null
+# Whatever happens from here, the wineserver started for the runs does not outlive them.
+trap qv_wineserver_stop EXIT
+qv_wineserver_start
 printf '%-26s %10s %10s %8s\n' "start" "ours ms" "ffmpeg ms" "ratio"
 for position in "10.00 key frame 250" "9.96 frame 249 (before a key frame)"; do
     seconds="${position%% *}"
@@ -55,4 +51,3 @@ for position in "10.00 key frame 250" "9.96 frame 249 (before a key frame)"; do
     theirs=$(ffmpeg_runs "$seconds" | median)
     printf '%-26s %10.1f %10.1f %8.2f\n' "$label" "$ours" "$theirs" "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { print a / b }')"
 done
-wineserver -k >/dev/null 2>&1 || true

@@ -12,7 +12,20 @@ function(qv_version_info target file_name description)
     target_sources(${target} PRIVATE "${out}")
 endfunction()
 
-# A DLL named exactly as given (no "lib" prefix), with stdcall names undecorated.
-function(qv_plain_dll target output_name)
-    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${output_name}")
+# qv_dll(target "File.dll" "Description" [UNDECORATED] [OUTPUT_DIRECTORY dir]): every DLL with code
+# goes through here, named exactly as given (no "lib" prefix, the suffix as spelled) and with a
+# VERSIONINFO. UNDECORATED: stdcall exports under their plain names (Name, not Name@N), for
+# libraries that are looked up by name with GetProcAddress.
+function(qv_dll target file_name description)
+    cmake_parse_arguments(D "UNDECORATED" "OUTPUT_DIRECTORY" "" ${ARGN})
+    string(REGEX REPLACE "\\.[^.]*$" "" base_name "${file_name}")
+    string(REGEX MATCH "\\.[^.]*$" suffix "${file_name}")
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME "${base_name}" SUFFIX "${suffix}")
+    if(D_OUTPUT_DIRECTORY)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${D_OUTPUT_DIRECTORY}")
+    endif()
+    if(D_UNDECORATED)
+        target_link_options(${target} PRIVATE -Wl,--kill-at)
+    endif()
+    qv_version_info(${target} "${file_name}" "${description}")
 endfunction()
