@@ -6,13 +6,12 @@
 // after a moment and exits (for machines without a real display).
 #include <windows.h>
 
-#include <gdiplus.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DemoPictures.h"
+#include "GdiplusSession.h"
 #include "QVPreview.h"
 #include "Screenshot.h"
 
@@ -109,9 +108,7 @@ int wmain(int argc, wchar_t** argv) {
         else
             g_demo.files.push_back(arg);
     }
-    ULONG_PTR gdiplusToken = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr);
+    GdiplusSession gdiplus;
     if (g_demo.files.empty()) g_demo.files = MakeDemoPictures();
 
     g_demo.hMain = CreateMainWindow();
@@ -134,6 +131,5 @@ int wmain(int argc, wchar_t** argv) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    Gdiplus::GdiplusShutdown(gdiplusToken);
     return 0;
 }

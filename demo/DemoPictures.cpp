@@ -2,36 +2,36 @@
 
 #include <windows.h>
 
+#include "ScopedDC.h"
+#include "ScopedGdiObject.h"
+#include "ScopedMemoryDC.h"
+#include "ScopedSelectObject.h"
 #include "Screenshot.h"
 
 namespace {
 
 HBITMAP PaintSample(int cx, int cy, COLORREF crTop, COLORREF crBottom, const wchar_t* pszTitle) {
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, cx, cy);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    for (int y = 0; y < cy; ++y) {
-        int r = GetRValue(crTop) + (GetRValue(crBottom) - GetRValue(crTop)) * y / cy;
-        int g = GetGValue(crTop) + (GetGValue(crBottom) - GetGValue(crTop)) * y / cy;
-        int b = GetBValue(crTop) + (GetBValue(crBottom) - GetBValue(crTop)) * y / cy;
-        HBRUSH hBrush = CreateSolidBrush(RGB(r, g, b));
-        RECT line = {0, y, cx, y + 1};
-        FillRect(hMem, &line, hBrush);
-        DeleteObject(hBrush);
+    ScopedDC screen(nullptr);
+    ScopedMemoryDC memory(screen.Get());
+    ScopedBitmap bitmap(CreateCompatibleBitmap(screen.Get(), cx, cy));
+    ScopedFont font(CreateFontW(cy / 8, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+    {
+        ScopedSelectObject selectBitmap(memory.Get(), bitmap.Get());
+        for (int y = 0; y < cy; ++y) {
+            int r = GetRValue(crTop) + (GetRValue(crBottom) - GetRValue(crTop)) * y / cy;
+            int g = GetGValue(crTop) + (GetGValue(crBottom) - GetGValue(crTop)) * y / cy;
+            int b = GetBValue(crTop) + (GetBValue(crBottom) - GetBValue(crTop)) * y / cy;
+            ScopedBrush brush(CreateSolidBrush(RGB(r, g, b)));
+            RECT line = {0, y, cx, y + 1};
+            FillRect(memory.Get(), &line, brush.Get());
+        }
+        ScopedSelectObject selectFont(memory.Get(), font.Get());
+        SetBkMode(memory.Get(), TRANSPARENT);
+        SetTextColor(memory.Get(), RGB(255, 255, 255));
+        RECT rcText = {0, 0, cx, cy};
+        DrawTextW(memory.Get(), pszTitle, -1, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    HFONT hFont = CreateFontW(cy / 8, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
-    HGDIOBJ hOldFont = SelectObject(hMem, hFont);
-    SetBkMode(hMem, TRANSPARENT);
-    SetTextColor(hMem, RGB(255, 255, 255));
-    RECT rcText = {0, 0, cx, cy};
-    DrawTextW(hMem, pszTitle, -1, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(hMem, hOldFont);
-    DeleteObject(hFont);
-    SelectObject(hMem, hOld);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
-    return hBitmap;
+    return bitmap.Release();
 }
 
 }  // namespace
@@ -54,12 +54,11 @@ std::vector<std::wstring> MakeDemoPictures() {
     std::vector<std::wstring> paths;
     for (const Sample& s : samples) {
         std::wstring path = folder + L"\\" + s.name;
-        HBITMAP hBitmap = PaintSample(s.cx, s.cy, s.top, s.bottom, s.name);
+        ScopedBitmap bitmap(PaintSample(s.cx, s.cy, s.top, s.bottom, s.name));
         const wchar_t* mime = wcsstr(s.name, L".jpg")   ? L"image/jpeg"
                               : wcsstr(s.name, L".png") ? L"image/png"
                                                         : L"image/bmp";
-        if (SaveBitmap(hBitmap, path.c_str(), mime)) paths.push_back(path);
-        DeleteObject(hBitmap);
+        if (SaveBitmap(bitmap.Get(), path.c_str(), mime)) paths.push_back(path);
     }
     return paths;
 }

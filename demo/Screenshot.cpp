@@ -4,6 +4,12 @@
 
 #include <vector>
 
+#include "ScopedDC.h"
+#include "ScopedGdiObject.h"
+#include "ScopedGpImage.h"
+#include "ScopedMemoryDC.h"
+#include "ScopedSelectObject.h"
+
 namespace {
 using namespace Gdiplus::DllExports;
 
@@ -26,26 +32,22 @@ bool EncoderFor(const wchar_t* pszMimeType, CLSID* pClsid) {
 bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType) {
     CLSID clsid;
     if (!EncoderFor(pszMimeType, &clsid)) return false;
-    Gdiplus::GpBitmap* image = nullptr;
-    if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, &image) != Gdiplus::Ok) return false;
-    bool ok = GdipSaveImageToFile(image, pszPath, &clsid, nullptr) == Gdiplus::Ok;
-    GdipDisposeImage(image);
-    return ok;
+    ScopedGpImage image;
+    if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, image.OutBitmap()) != Gdiplus::Ok) return false;
+    return GdipSaveImageToFile(image.Get(), pszPath, &clsid, nullptr) == Gdiplus::Ok;
 }
 
 bool SaveWindowScreenshot(HWND hWnd, const wchar_t* pszPngPath) {
     RECT rc;
     GetWindowRect(hWnd, &rc);
     int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, cx, cy);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
-    SelectObject(hMem, hOld);
-    bool ok = SaveBitmap(hBitmap, pszPngPath, L"image/png");
-    DeleteObject(hBitmap);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
-    return ok;
+    ScopedDC screen(nullptr);
+    ScopedMemoryDC memory(screen.Get());
+    ScopedBitmap bitmap(CreateCompatibleBitmap(screen.Get(), cx, cy));
+    {
+        // The bitmap must be out of the DC again before GDI+ reads it.
+        ScopedSelectObject select(memory.Get(), bitmap.Get());
+        BitBlt(memory.Get(), 0, 0, cx, cy, screen.Get(), rc.left, rc.top, SRCCOPY);
+    }
+    return SaveBitmap(bitmap.Get(), pszPngPath, L"image/png");
 }

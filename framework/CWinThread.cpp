@@ -5,23 +5,19 @@
 CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
     : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}
 
-CWinThread::~CWinThread() {
-    if (m_hThread) ::CloseHandle(m_hThread);
-}
-
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize) {
     unsigned id = 0;
     uintptr_t h = _beginthreadex(nullptr, nStackSize, &CWinThread::ThreadEntry, this, CREATE_SUSPENDED, &id);
     if (!h) return FALSE;
-    m_hThread = reinterpret_cast<HANDLE>(h);
+    m_hThread.Reset(reinterpret_cast<HANDLE>(h));
     m_nThreadID = id;
     if (!(dwCreateFlags & CREATE_SUSPENDED)) ResumeThread();
     return TRUE;
 }
 
-DWORD CWinThread::ResumeThread() { return ::ResumeThread(m_hThread); }
+DWORD CWinThread::ResumeThread() { return ::ResumeThread(m_hThread.Get()); }
 
-BOOL CWinThread::SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
+BOOL CWinThread::SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread.Get(), nPriority); }
 
 unsigned __stdcall CWinThread::ThreadEntry(void* pThis) {
     CWinThread* pThread = static_cast<CWinThread*>(pThis);

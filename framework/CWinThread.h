@@ -4,12 +4,13 @@
 #pragma once
 #include <windows.h>
 
+#include "ScopedHandle.h"
+
 typedef UINT (*AFX_THREADPROC)(LPVOID);
 
 class CWinThread {
 public:
     CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
-    ~CWinThread();
     CWinThread(const CWinThread&) = delete;
     CWinThread& operator=(const CWinThread&) = delete;
 
@@ -17,7 +18,7 @@ public:
     DWORD ResumeThread();
     BOOL SetThreadPriority(int nPriority);
 
-    HANDLE m_hThread = nullptr;
+    ScopedHandle m_hThread;
     DWORD m_nThreadID = 0;
     BOOL m_bAutoDelete = TRUE;
 

@@ -1,4 +1,4 @@
-// A window's device context (GetDC/ReleaseDC), and an object selected into a DC until scope end.
+// A window's device context, or the screen's for a null window (GetDC/ReleaseDC).
 #pragma once
 #include <windows.h>
 

@@ -4,26 +4,11 @@
 #include <memory>
 #include <new>
 
+#include "ScopedGpImage.h"
+
 namespace {
 
 const GUID kEncoderQuality = {0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB}};
-
-// Owns a GDI+ image (GdipDisposeImage).
-class ScopedGpImage {
-public:
-    ScopedGpImage() = default;
-    ~ScopedGpImage() {
-        if (m_pImage) Gdiplus::DllExports::GdipDisposeImage(m_pImage);
-    }
-    ScopedGpImage(const ScopedGpImage&) = delete;
-    ScopedGpImage& operator=(const ScopedGpImage&) = delete;
-
-    Gdiplus::GpImage* Get() const { return m_pImage; }
-    Gdiplus::GpBitmap** OutBitmap() { return reinterpret_cast<Gdiplus::GpBitmap**>(&m_pImage); }
-
-private:
-    Gdiplus::GpImage* m_pImage = nullptr;
-};
 
 }  // namespace
 

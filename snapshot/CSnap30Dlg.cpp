@@ -31,7 +31,7 @@ BOOL CSnap30Dlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
 CSnap30Dlg::CSnap30Dlg() : CDialog(IDD_SNAP30, nullptr) {}
 
 CSnap30Dlg::~CSnap30Dlg() {
-    if (m_pThread) ::WaitForSingleObject(m_pThread->m_hThread, INFINITE);
+    if (m_pThread) ::WaitForSingleObject(m_pThread->m_hThread.Get(), INFINITE);
 }
 
 void CSnap30Dlg::DoDataExchange(CDataExchange* pDX) {

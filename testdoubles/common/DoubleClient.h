@@ -5,22 +5,22 @@
 #include <windows.h>
 
 #include "framework/ProcAddress.h"
+#include "framework/ScopedLibrary.h"
 
 class DoubleClient {
 public:
-    explicit DoubleClient(LPCWSTR pszModule) { GetModuleHandleExW(0, pszModule, &m_hModule); }
-    ~DoubleClient() {
-        if (m_hModule) FreeLibrary(m_hModule);
+    explicit DoubleClient(LPCWSTR pszModule) {
+        HMODULE hModule = nullptr;
+        GetModuleHandleExW(0, pszModule, &hModule);
+        m_module.Reset(hModule);
     }
-    DoubleClient(const DoubleClient&) = delete;
-    DoubleClient& operator=(const DoubleClient&) = delete;
 
-    bool IsLoaded() const { return m_hModule != nullptr; }
+    bool IsLoaded() const { return m_module.Get() != nullptr; }
 
 protected:
     template <class Fn>
     Fn Proc(const char* pszName) const {
-        return m_hModule ? fw::ProcAddress<Fn>(m_hModule, pszName) : nullptr;
+        return IsLoaded() ? fw::ProcAddress<Fn>(m_module.Get(), pszName) : nullptr;
     }
     template <class Fn, class... Args>
     void Call(const char* pszName, Args... args) const {
@@ -33,5 +33,5 @@ protected:
     }
 
 private:
-    HMODULE m_hModule = nullptr;
+    ScopedLibrary m_module;
 };

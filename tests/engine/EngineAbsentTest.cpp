@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "ScopedLibrary.h"
 #include "TempFolder.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
@@ -104,9 +105,10 @@ TEST(EngineAbsent, PlantedEngineInCurrentFolderIsNotLoaded) {
         EXPECT_EQ(GetWindow(parent.Get(), GW_CHILD), nullptr);
     }
 
-    // The plant is effective: the standard search order does find it.
-    HMODULE hBareName = LoadLibraryW(kEngineDll);
-    EXPECT_NE(hBareName, nullptr);
-    if (hBareName) FreeLibrary(hBareName);
+    {
+        // The plant is effective: the standard search order does find it.
+        ScopedLibrary bareName(LoadLibraryW(kEngineDll));
+        EXPECT_NE(bareName.Get(), nullptr);
+    }
     SetCurrentDirectoryW(ExeFolder().c_str());
 }

@@ -9,9 +9,9 @@
 
 void PreviewFixture::SetUp() {
     std::wstring crl = StagingFolder::BinFolder() + L"\\..\\QVPreview.crl";
-    m_hResources = LoadLibraryExW(crl.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(m_hResources, nullptr);
-    AfxSetResourceHandle(m_hResources);
+    m_resources.Reset(LoadLibraryExW(crl.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    ASSERT_NE(m_resources.Get(), nullptr);
+    AfxSetResourceHandle(m_resources.Get());
     RegisterSkinMessages();
     RegisterPreviewMessages();
 
@@ -31,7 +31,7 @@ void PreviewFixture::TearDown() {
         CWnd::DeleteWhenIdle(dlg);
     }
     host.reset();
-    if (m_hResources) FreeLibrary(m_hResources);
+    m_resources.Reset();
 }
 
 std::wstring PreviewFixture::MakeFile(const std::wstring& name) {

@@ -10,6 +10,7 @@
 
 #include "HostWindow.h"
 #include "PreviewTestAccess.h"
+#include "ScopedLibrary.h"
 #include "StagingFolder.h"
 #include "preview/CQVPreviewDlg.h"
 #include "testdoubles/engine/EngineDouble.h"
@@ -38,6 +39,6 @@ protected:
 
 private:
     static int CALLBACK Callback(int nEvent, INT_PTR pParam, int nParam, void* pUser);
-    HMODULE m_hResources = nullptr;
+    ScopedLibrary m_resources;
     StagingFolder m_files;
 };

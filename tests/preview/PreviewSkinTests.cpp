@@ -8,6 +8,7 @@
 #include "CModuleState.h"
 #include "HostWindow.h"
 #include "ResourceIds.h"
+#include "ScopedLibrary.h"
 #include "StagingFolder.h"
 #include "PreviewTestAccess.h"
 #include "preview/CQVPreviewDlg.h"
@@ -21,15 +22,15 @@ namespace {
 class PreviewSkin : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_hResources = LoadLibraryExW((StagingFolder::BinFolder() + L"\\..\\QVPreview.crl").c_str(), nullptr,
-                                      LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_hResources, nullptr);
-        AfxSetResourceHandle(m_hResources);
+        m_resources.Reset(LoadLibraryExW((StagingFolder::BinFolder() + L"\\..\\QVPreview.crl").c_str(), nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE));
+        ASSERT_NE(m_resources.Get(), nullptr);
+        AfxSetResourceHandle(m_resources.Get());
         RegisterSkinMessages();
         RegisterPreviewMessages();
         // Loaded ahead so that values can be scripted before the window reads them.
-        m_hSkin = LoadLibraryW((StagingFolder::BinFolder() + L"\\HookWndU.DLL").c_str());
-        ASSERT_NE(m_hSkin, nullptr);
+        m_skin.Reset(LoadLibraryW((StagingFolder::BinFolder() + L"\\HookWndU.DLL").c_str()));
+        ASSERT_NE(m_skin.Get(), nullptr);
         skin.reset(new SkinDoubleClient);
     }
     void TearDown() override {
@@ -38,8 +39,8 @@ protected:
             CWnd::DeleteWhenIdle(p);
         }
         skin.reset();
-        if (m_hSkin) FreeLibrary(m_hSkin);
-        if (m_hResources) FreeLibrary(m_hResources);
+        m_skin.Reset();
+        m_resources.Reset();
     }
     CQVPreviewDlg* Open() {
         auto* p = new CQVPreviewDlg;
@@ -59,8 +60,8 @@ protected:
     std::unique_ptr<SkinDoubleClient> skin;
 
 private:
-    HMODULE m_hResources = nullptr;
-    HMODULE m_hSkin = nullptr;
+    ScopedLibrary m_resources;
+    ScopedLibrary m_skin;
 };
 
 }  // namespace

@@ -5,27 +5,17 @@
 #include <string>
 
 #include "ScopedDC.h"
+#include "ScopedGdiObject.h"
 #include "ScopedSelectObject.h"
 #include "SkinTestWindow.h"
 #include "skin/CStaticEx.h"
 
 namespace {
 
-class ScopedFont {
-public:
-    explicit ScopedFont(int nHeight)
-        : m_hFont(CreateFontW(-nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma")) {}
-    ~ScopedFont() {
-        if (m_hFont) DeleteObject(m_hFont);
-    }
-    ScopedFont(const ScopedFont&) = delete;
-    ScopedFont& operator=(const ScopedFont&) = delete;
-    HFONT Get() const { return m_hFont; }
-
-private:
-    HFONT m_hFont;
-};
+HFONT MakeTahoma(int nHeight) {
+    return CreateFontW(-nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+}
 
 // A bordered label with a large font of its own, far from the device context's default font,
 // so that measuring with any other font or without the borders gives other results.
@@ -57,7 +47,7 @@ protected:
     }
 
     SkinTestWindow m_parent;
-    ScopedFont m_font{28};
+    ScopedFont m_font{MakeTahoma(28)};
     CStaticEx m_label;
 };
 

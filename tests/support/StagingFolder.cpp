@@ -2,6 +2,8 @@
 
 #include <shlwapi.h>
 
+#include "ScopedHandle.h"
+
 namespace {
 
 // The long form lifts the MAX_PATH limit for file operations.
@@ -82,11 +84,10 @@ bool StagingFolder::CopyFromBin(const std::wstring& source, const std::wstring& 
 
 bool StagingFolder::WriteText(const std::wstring& relative, const std::string& text) const {
     if (m_path.empty() || !MakeFoldersFor(relative)) return false;
-    HANDLE h = CreateFileW(Long(PathOf(relative)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    ScopedHandle file(CreateFileW(Long(PathOf(relative)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsValid()) return false;
     DWORD written = 0;
-    bool ok = WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
-    CloseHandle(h);
-    return ok;
+    return WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+           written == text.size();
 }
