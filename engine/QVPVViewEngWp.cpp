@@ -8,6 +8,12 @@ const int kNeutral = -1;
 // LoadFile and LoadFileThumbnail take this flag; no other value is ever passed.
 const int kLoadFlag = 1;
 
+// The engine reads the path through the caller's string object itself, which stays alive for the call.
+const EnginePath* PathObject(const CString& str) {
+    static_assert(sizeof(CString) == sizeof(EnginePath), "a CString is only the pointer to its text");
+    return reinterpret_cast<const EnginePath*>(&str);
+}
+
 }  // namespace
 
 QVPVViewEngWp::~QVPVViewEngWp() {
@@ -32,40 +38,9 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
 bool QVPVViewEngWp::ResolveEntryPoints() {
     HMODULE h = m_hEngineDll.Get();
     bool bAll = true;
-    bAll &= fw::ResolveProc(h, "CreateWnd", m_pfnCreateWnd);
-    bAll &= fw::ResolveProc(h, "DestroyWnd", m_pfnDestroyWnd);
-    bAll &= fw::ResolveProc(h, "PutMessageDrain", m_pfnPutMessageDrain);
-    bAll &= fw::ResolveProc(h, "LoadFile", m_pfnLoadFile);
-    bAll &= fw::ResolveProc(h, "UnloadFile", m_pfnUnloadFile);
-    bAll &= fw::ResolveProc(h, "Play", m_pfnPlay);
-    bAll &= fw::ResolveProc(h, "Stop", m_pfnStop);
-    bAll &= fw::ResolveProc(h, "Pause", m_pfnPause);
-    bAll &= fw::ResolveProc(h, "ShowWnd", m_pfnShowWnd);
-    bAll &= fw::ResolveProc(h, "SetWndPos", m_pfnSetWndPos);
-    bAll &= fw::ResolveProc(h, "SetFullScreen", m_pfnSetFullScreen);
-    bAll &= fw::ResolveProc(h, "SetBkGndColor", m_pfnSetBkGndColor);
-    bAll &= fw::ResolveProc(h, "GetSize", m_pfnGetSize);
-    bAll &= fw::ResolveProc(h, "GetResolution", m_pfnGetResolution);
-    bAll &= fw::ResolveProc(h, "GetDuration", m_pfnGetDuration);
-    bAll &= fw::ResolveProc(h, "GetCurrentFrame", m_pfnGetCurrentFrame);
-    bAll &= fw::ResolveProc(h, "SetCurrentFrame", m_pfnSetCurrentFrame);
-    bAll &= fw::ResolveProc(h, "GetFrameCount", m_pfnGetFrameCount);
-    bAll &= fw::ResolveProc(h, "Zoom", m_pfnZoom);
-    bAll &= fw::ResolveProc(h, "FitToWnd", m_pfnFitToWnd);
-    bAll &= fw::ResolveProc(h, "IsPlaying", m_pfnIsPlaying);
-    bAll &= fw::ResolveProc(h, "IsPaused", m_pfnIsPaused);
-    bAll &= fw::ResolveProc(h, "GetImageSizePercent", m_pfnGetImageSizePercent);
-    bAll &= fw::ResolveProc(h, "GetBitmapRaw", m_pfnGetBitmapRaw);
-    bAll &= fw::ResolveProc(h, "GetFirstFrame", m_pfnGetFirstFrame);
-    bAll &= fw::ResolveProc(h, "Crop", m_pfnCrop);
-    bAll &= fw::ResolveProc(h, "SaveCropFile", m_pfnSaveCropFile);
-    bAll &= fw::ResolveProc(h, "ApplyCrop", m_pfnApplyCrop);
-    bAll &= fw::ResolveProc(h, "CancelCrop", m_pfnCancelCrop);
-    bAll &= fw::ResolveProc(h, "GetLLFrameCount", m_pfnGetLLFrameCount);
-    bAll &= fw::ResolveProc(h, "SetLLCurrentFrame", m_pfnSetLLCurrentFrame);
-    bAll &= fw::ResolveProc(h, "GetLLCurrentFrame", m_pfnGetLLCurrentFrame);
-    bAll &= fw::ResolveProc(h, "SetPrevNextFrame", m_pfnSetPrevNextFrame);
-    bAll &= fw::ResolveProc(h, "LoadFileThumbnail", m_pfnLoadFileThumbnail);
+#define QV_ENGINE_RESOLVE(name, result, parameters) bAll &= fw::ResolveProc(h, #name, m_pfn##name);
+    QV_ENGINE_ENTRY_POINTS(QV_ENGINE_RESOLVE)
+#undef QV_ENGINE_RESOLVE
     return bAll;
 }
 
@@ -77,13 +52,12 @@ LONGLONG QVPVViewEngWp::GetLLCurrentFrame() {
     return HasWindow() ? m_pfnGetLLCurrentFrame(m_nEngineWnd) : LONGLONG(-1);
 }
 
-// The engine reads the path through the reference, so the caller's string stays alive for the call.
 int QVPVViewEngWp::LoadFile(const CString& strPath) {
-    return HasWindow() ? m_pfnLoadFile(strPath, m_nEngineWnd, kLoadFlag) : kNeutral;
+    return HasWindow() ? m_pfnLoadFile(PathObject(strPath), m_nEngineWnd, kLoadFlag) : kNeutral;
 }
 
 int QVPVViewEngWp::LoadFileThumbnail(const CString& strPath) {
-    return HasWindow() ? m_pfnLoadFileThumbnail(strPath, m_nEngineWnd, kLoadFlag) : kNeutral;
+    return HasWindow() ? m_pfnLoadFileThumbnail(PathObject(strPath), m_nEngineWnd, kLoadFlag) : kNeutral;
 }
 
 int QVPVViewEngWp::UnloadFile() { return HasWindow() ? m_pfnUnloadFile(m_nEngineWnd) : kNeutral; }

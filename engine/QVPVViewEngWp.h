@@ -7,6 +7,7 @@
 #include "CString.h"
 #include "ScopedLibrary.h"
 #include "engine/EngineMessages.h"
+#include "engine/EngineProtocol.h"
 
 class QVPVViewEngWp {
 public:
@@ -52,39 +53,8 @@ private:
     int m_nEngineWnd = -1;
     ScopedLibrary m_hEngineDll;
 
-    // The engine's entry points, all stdcall; the window id is last except for the two loads.
-    int(WINAPI* m_pfnCreateWnd)(HWND, COLORREF) = nullptr;
-    int(WINAPI* m_pfnDestroyWnd)(int) = nullptr;
-    int(WINAPI* m_pfnPutMessageDrain)(HWND, int) = nullptr;
-    int(WINAPI* m_pfnLoadFile)(const CString&, int, int) = nullptr;
-    int(WINAPI* m_pfnUnloadFile)(int) = nullptr;
-    int(WINAPI* m_pfnPlay)(int) = nullptr;
-    int(WINAPI* m_pfnStop)(int) = nullptr;
-    int(WINAPI* m_pfnPause)(int) = nullptr;
-    int(WINAPI* m_pfnShowWnd)(int, int) = nullptr;
-    int(WINAPI* m_pfnSetWndPos)(int, int, int, int, int) = nullptr;
-    int(WINAPI* m_pfnSetFullScreen)(int, int) = nullptr;
-    int(WINAPI* m_pfnSetBkGndColor)(int) = nullptr;
-    int(WINAPI* m_pfnGetSize)(int) = nullptr;
-    int(WINAPI* m_pfnGetResolution)(int) = nullptr;
-    int(WINAPI* m_pfnGetDuration)(int) = nullptr;
-    int(WINAPI* m_pfnGetCurrentFrame)(int) = nullptr;
-    int(WINAPI* m_pfnSetCurrentFrame)(int, int) = nullptr;
-    int(WINAPI* m_pfnGetFrameCount)(int) = nullptr;
-    int(WINAPI* m_pfnZoom)(int, int) = nullptr;
-    int(WINAPI* m_pfnFitToWnd)(int, int) = nullptr;
-    int(WINAPI* m_pfnIsPlaying)(int) = nullptr;
-    int(WINAPI* m_pfnIsPaused)(int) = nullptr;
-    int(WINAPI* m_pfnGetImageSizePercent)(int) = nullptr;
-    int(WINAPI* m_pfnGetBitmapRaw)(int) = nullptr;
-    int(WINAPI* m_pfnGetFirstFrame)(int) = nullptr;
-    int(WINAPI* m_pfnCrop)(RECT, int, int) = nullptr;
-    int(WINAPI* m_pfnSaveCropFile)(LPCWSTR, int) = nullptr;
-    int(WINAPI* m_pfnApplyCrop)(LPWSTR, int) = nullptr;
-    int(WINAPI* m_pfnCancelCrop)(int) = nullptr;
-    int(WINAPI* m_pfnGetLLFrameCount)(int) = nullptr;
-    int(WINAPI* m_pfnSetLLCurrentFrame)(LONGLONG, int) = nullptr;
-    LONGLONG(WINAPI* m_pfnGetLLCurrentFrame)(int) = nullptr;
-    int(WINAPI* m_pfnSetPrevNextFrame)(int) = nullptr;
-    int(WINAPI* m_pfnLoadFileThumbnail)(const CString&, int, int) = nullptr;
+    // The engine's entry points, in the protocol's order.
+#define QV_ENGINE_MEMBER(name, result, parameters) engine::PFN_##name m_pfn##name = nullptr;
+    QV_ENGINE_ENTRY_POINTS(QV_ENGINE_MEMBER)
+#undef QV_ENGINE_MEMBER
 };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "EngineView.h"
+#include "engine/EngineProtocol.h"
 
 #define ENGINE_EXPORT extern "C" __declspec(dllexport)
 
@@ -26,7 +27,7 @@ R OnView(int nId, Fn pfn, Args... args) {
     });
 }
 
-LPCWSTR Text(const wchar_t* const* ppszPath) { return ppszPath ? *ppszPath : nullptr; }
+LPCWSTR Text(const EnginePath* pPath) { return pPath ? pPath->pszText : nullptr; }
 
 }  // namespace
 
@@ -45,13 +46,12 @@ ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId) {
     return OnView(nId, &EngineView::PutMessageDrain, hDrain);
 }
 
-// The path arrives as a reference to a string object whose only member points to the text.
-ENGINE_EXPORT int WINAPI LoadFile(const wchar_t* const* ppszPath, int nId, int) {
-    return OnView(nId, &EngineView::LoadFile, Text(ppszPath), false);
+ENGINE_EXPORT int WINAPI LoadFile(const EnginePath* pPath, int nId, int) {
+    return OnView(nId, &EngineView::LoadFile, Text(pPath), false);
 }
 
-ENGINE_EXPORT int WINAPI LoadFileThumbnail(const wchar_t* const* ppszPath, int nId, int) {
-    return OnView(nId, &EngineView::LoadFile, Text(ppszPath), true);
+ENGINE_EXPORT int WINAPI LoadFileThumbnail(const EnginePath* pPath, int nId, int) {
+    return OnView(nId, &EngineView::LoadFile, Text(pPath), true);
 }
 
 ENGINE_EXPORT int WINAPI UnloadFile(int nId) { return OnView(nId, &EngineView::UnloadFile); }
@@ -111,6 +111,8 @@ ENGINE_EXPORT int WINAPI GetBitmapRaw(int) { return -1; }
 ENGINE_EXPORT int WINAPI GetFirstFrame(int) { return -1; }
 ENGINE_EXPORT int WINAPI GetLLFrameCount(int) { return -1; }
 ENGINE_EXPORT int WINAPI SetPrevNextFrame(int) { return -1; }
+
+QV_ENGINE_ENTRY_POINTS(QV_ENGINE_CHECK_EXPORT)
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved) {
     if (dwReason == DLL_PROCESS_DETACH && !pvReserved) EngineView::UnregisterWindowClass();

@@ -3,8 +3,10 @@
 #include "EngineDouble.h"
 #include "EngineWindows.h"
 #include "ScriptedResults.h"
+#include "engine/EngineProtocol.h"
 #include "testdoubles/common/CallLog.h"
 
+#include <cstring>
 #include <type_traits>
 
 #define ENGINE_EXPORT extern "C" __declspec(dllexport)
@@ -37,30 +39,34 @@ std::wstring Num(long long value) { return CallLog::Num(value); }
 
 std::wstring Window(HWND hWnd, const wchar_t* pszName) { return hWnd ? pszName : L"NULL"; }
 
-// LoadFile's path arrives as a reference to a string object whose only member points to the text.
-std::wstring PathObject(const wchar_t* const* ppszPath) { return CallLog::Quote(ppszPath ? *ppszPath : nullptr); }
+std::wstring PathObject(const EnginePath* pPath) { return CallLog::Quote(pPath ? pPath->pszText : nullptr); }
+
+// The log names an entry point as the engine exports it.
+std::wstring Wide(const char* pszEntryPoint) {
+    return std::wstring(pszEntryPoint, pszEntryPoint + strlen(pszEntryPoint));
+}
 
 int Result(const char* pszEntryPoint) { return int(State().results.Get(pszEntryPoint)); }
 
 // Name(id) and its result: the shape of most entry points.
-int IdOnly(const char* pszEntryPoint, const wchar_t* pszName, int nId) {
+int IdOnly(const char* pszEntryPoint, int nId) {
     return NoThrow(0, [&] {
-        State().log.Add(pszName, {Num(nId)});
+        State().log.Add(Wide(pszEntryPoint).c_str(), {Num(nId)});
         return Result(pszEntryPoint);
     });
 }
 
 // Name(value, id) and its result.
-int ValueAndId(const char* pszEntryPoint, const wchar_t* pszName, long long value, int nId) {
+int ValueAndId(const char* pszEntryPoint, long long value, int nId) {
     return NoThrow(0, [&] {
-        State().log.Add(pszName, {Num(value), Num(nId)});
+        State().log.Add(Wide(pszEntryPoint).c_str(), {Num(value), Num(nId)});
         return Result(pszEntryPoint);
     });
 }
 
-int LoadPath(const char* pszEntryPoint, const wchar_t* pszName, const wchar_t* const* ppszPath, int nId, int nFlag) {
+int LoadPath(const char* pszEntryPoint, const EnginePath* pPath, int nId, int nFlag) {
     return NoThrow(0, [&] {
-        State().log.Add(pszName, {PathObject(ppszPath), Num(nId), Num(nFlag)});
+        State().log.Add(Wide(pszEntryPoint).c_str(), {PathObject(pPath), Num(nId), Num(nFlag)});
         return Result(pszEntryPoint);
     });
 }
@@ -83,7 +89,7 @@ ENGINE_EXPORT int WINAPI CreateWnd(HWND hParent, COLORREF crBackground) {
 
 ENGINE_EXPORT int WINAPI DestroyWnd(int nId) {
     EngineWindows::Instance().Destroy(nId);
-    return IdOnly("DestroyWnd", L"DestroyWnd", nId);
+    return IdOnly("DestroyWnd", nId);
 }
 
 ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId) {
@@ -94,21 +100,21 @@ ENGINE_EXPORT int WINAPI PutMessageDrain(HWND hDrain, int nId) {
     });
 }
 
-ENGINE_EXPORT int WINAPI LoadFile(const wchar_t* const* ppszPath, int nId, int nFlag) {
-    return LoadPath("LoadFile", L"LoadFile", ppszPath, nId, nFlag);
+ENGINE_EXPORT int WINAPI LoadFile(const EnginePath* pPath, int nId, int nFlag) {
+    return LoadPath("LoadFile", pPath, nId, nFlag);
 }
 
-ENGINE_EXPORT int WINAPI UnloadFile(int nId) { return IdOnly("UnloadFile", L"UnloadFile", nId); }
+ENGINE_EXPORT int WINAPI UnloadFile(int nId) { return IdOnly("UnloadFile", nId); }
 
-ENGINE_EXPORT int WINAPI Play(int nId) { return IdOnly("Play", L"Play", nId); }
+ENGINE_EXPORT int WINAPI Play(int nId) { return IdOnly("Play", nId); }
 
-ENGINE_EXPORT int WINAPI Stop(int nId) { return IdOnly("Stop", L"Stop", nId); }
+ENGINE_EXPORT int WINAPI Stop(int nId) { return IdOnly("Stop", nId); }
 
-ENGINE_EXPORT int WINAPI Pause(int nId) { return IdOnly("Pause", L"Pause", nId); }
+ENGINE_EXPORT int WINAPI Pause(int nId) { return IdOnly("Pause", nId); }
 
 ENGINE_EXPORT int WINAPI ShowWnd(int nShow, int nId) {
     if (HWND hWnd = EngineWindows::Instance().Find(nId)) ShowWindow(hWnd, nShow ? SW_SHOWNA : SW_HIDE);
-    return ValueAndId("ShowWnd", L"ShowWnd", nShow, nId);
+    return ValueAndId("ShowWnd", nShow, nId);
 }
 
 ENGINE_EXPORT int WINAPI SetWndPos(int x, int y, int cx, int cy, int nId) {
@@ -121,40 +127,38 @@ ENGINE_EXPORT int WINAPI SetWndPos(int x, int y, int cx, int cy, int nId) {
 }
 
 ENGINE_EXPORT int WINAPI SetFullScreen(int nFullScreen, int nId) {
-    return ValueAndId("SetFullScreen", L"SetFullScreen", nFullScreen, nId);
+    return ValueAndId("SetFullScreen", nFullScreen, nId);
 }
 
-ENGINE_EXPORT int WINAPI SetBkGndColor(int nId) { return IdOnly("SetBkGndColor", L"SetBkGndColor", nId); }
+ENGINE_EXPORT int WINAPI SetBkGndColor(int nId) { return IdOnly("SetBkGndColor", nId); }
 
-ENGINE_EXPORT int WINAPI GetSize(int nId) { return IdOnly("GetSize", L"GetSize", nId); }
+ENGINE_EXPORT int WINAPI GetSize(int nId) { return IdOnly("GetSize", nId); }
 
-ENGINE_EXPORT int WINAPI GetResolution(int nId) { return IdOnly("GetResolution", L"GetResolution", nId); }
+ENGINE_EXPORT int WINAPI GetResolution(int nId) { return IdOnly("GetResolution", nId); }
 
-ENGINE_EXPORT int WINAPI GetDuration(int nId) { return IdOnly("GetDuration", L"GetDuration", nId); }
+ENGINE_EXPORT int WINAPI GetDuration(int nId) { return IdOnly("GetDuration", nId); }
 
-ENGINE_EXPORT int WINAPI GetCurrentFrame(int nId) { return IdOnly("GetCurrentFrame", L"GetCurrentFrame", nId); }
+ENGINE_EXPORT int WINAPI GetCurrentFrame(int nId) { return IdOnly("GetCurrentFrame", nId); }
 
 ENGINE_EXPORT int WINAPI SetCurrentFrame(int nPosition, int nId) {
-    return ValueAndId("SetCurrentFrame", L"SetCurrentFrame", nPosition, nId);
+    return ValueAndId("SetCurrentFrame", nPosition, nId);
 }
 
-ENGINE_EXPORT int WINAPI GetFrameCount(int nId) { return IdOnly("GetFrameCount", L"GetFrameCount", nId); }
+ENGINE_EXPORT int WINAPI GetFrameCount(int nId) { return IdOnly("GetFrameCount", nId); }
 
-ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId) { return ValueAndId("Zoom", L"Zoom", nPercent, nId); }
+ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId) { return ValueAndId("Zoom", nPercent, nId); }
 
-ENGINE_EXPORT int WINAPI FitToWnd(int nFit, int nId) { return ValueAndId("FitToWnd", L"FitToWnd", nFit, nId); }
+ENGINE_EXPORT int WINAPI FitToWnd(int nFit, int nId) { return ValueAndId("FitToWnd", nFit, nId); }
 
-ENGINE_EXPORT int WINAPI IsPlaying(int nId) { return IdOnly("IsPlaying", L"IsPlaying", nId); }
+ENGINE_EXPORT int WINAPI IsPlaying(int nId) { return IdOnly("IsPlaying", nId); }
 
-ENGINE_EXPORT int WINAPI IsPaused(int nId) { return IdOnly("IsPaused", L"IsPaused", nId); }
+ENGINE_EXPORT int WINAPI IsPaused(int nId) { return IdOnly("IsPaused", nId); }
 
-ENGINE_EXPORT int WINAPI GetImageSizePercent(int nId) {
-    return IdOnly("GetImageSizePercent", L"GetImageSizePercent", nId);
-}
+ENGINE_EXPORT int WINAPI GetImageSizePercent(int nId) { return IdOnly("GetImageSizePercent", nId); }
 
-ENGINE_EXPORT int WINAPI GetBitmapRaw(int nId) { return IdOnly("GetBitmapRaw", L"GetBitmapRaw", nId); }
+ENGINE_EXPORT int WINAPI GetBitmapRaw(int nId) { return IdOnly("GetBitmapRaw", nId); }
 
-ENGINE_EXPORT int WINAPI GetFirstFrame(int nId) { return IdOnly("GetFirstFrame", L"GetFirstFrame", nId); }
+ENGINE_EXPORT int WINAPI GetFirstFrame(int nId) { return IdOnly("GetFirstFrame", nId); }
 
 ENGINE_EXPORT int WINAPI Crop(RECT rc, int nValue, int nId) {
     return NoThrow(0, [&] {
@@ -183,12 +187,12 @@ ENGINE_EXPORT int WINAPI ApplyCrop(wchar_t* pBuffer, int nId) {
     });
 }
 
-ENGINE_EXPORT int WINAPI CancelCrop(int nId) { return IdOnly("CancelCrop", L"CancelCrop", nId); }
+ENGINE_EXPORT int WINAPI CancelCrop(int nId) { return IdOnly("CancelCrop", nId); }
 
-ENGINE_EXPORT int WINAPI GetLLFrameCount(int nId) { return IdOnly("GetLLFrameCount", L"GetLLFrameCount", nId); }
+ENGINE_EXPORT int WINAPI GetLLFrameCount(int nId) { return IdOnly("GetLLFrameCount", nId); }
 
 ENGINE_EXPORT int WINAPI SetLLCurrentFrame(LONGLONG llTime, int nId) {
-    return ValueAndId("SetLLCurrentFrame", L"SetLLCurrentFrame", llTime, nId);
+    return ValueAndId("SetLLCurrentFrame", llTime, nId);
 }
 
 ENGINE_EXPORT LONGLONG WINAPI GetLLCurrentFrame(int nId) {
@@ -198,11 +202,13 @@ ENGINE_EXPORT LONGLONG WINAPI GetLLCurrentFrame(int nId) {
     });
 }
 
-ENGINE_EXPORT int WINAPI SetPrevNextFrame(int nId) { return IdOnly("SetPrevNextFrame", L"SetPrevNextFrame", nId); }
+ENGINE_EXPORT int WINAPI SetPrevNextFrame(int nId) { return IdOnly("SetPrevNextFrame", nId); }
 
-ENGINE_EXPORT int WINAPI LoadFileThumbnail(const wchar_t* const* ppszPath, int nId, int nFlag) {
-    return LoadPath("LoadFileThumbnail", L"LoadFileThumbnail", ppszPath, nId, nFlag);
+ENGINE_EXPORT int WINAPI LoadFileThumbnail(const EnginePath* pPath, int nId, int nFlag) {
+    return LoadPath("LoadFileThumbnail", pPath, nId, nFlag);
 }
+
+QV_ENGINE_ENTRY_POINTS(QV_ENGINE_CHECK_EXPORT)
 
 // Test exports.
 

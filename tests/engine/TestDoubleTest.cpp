@@ -9,6 +9,7 @@
 #include "ScopedLibrary.h"
 #include "skin/HookWndProtocol.h"
 #include "TestWindow.h"
+#include "engine/EngineProtocol.h"
 #include "engine/QVPVViewEngWp.h"
 #include "testdoubles/engine/EngineDouble.h"
 #include "testdoubles/skin/SkinDouble.h"
@@ -235,19 +236,14 @@ TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath) {
 }
 
 TEST_F(EngineDoubleTest, NullArgumentsAreLoggedAndHarmless) {
-    using PFN_Path = int(WINAPI*)(const wchar_t* const*, int, int);
-    using PFN_Create = int(WINAPI*)(HWND, COLORREF);
-    using PFN_Text = int(WINAPI*)(const wchar_t*, int);
-    using PFN_Buffer = int(WINAPI*)(wchar_t*, int);
-    using PFN_Drain = int(WINAPI*)(HWND, int);
     HMODULE h = m_engine.Get();
-    const wchar_t* pszNull = nullptr;
-    EXPECT_EQ(fw::ProcAddress<PFN_Create>(h, "CreateWnd")(nullptr, 0), -1);
-    fw::ProcAddress<PFN_Path>(h, "LoadFile")(nullptr, 1, 1);
-    fw::ProcAddress<PFN_Path>(h, "LoadFileThumbnail")(&pszNull, 1, 1);
-    fw::ProcAddress<PFN_Text>(h, "SaveCropFile")(nullptr, 1);
-    fw::ProcAddress<PFN_Buffer>(h, "ApplyCrop")(nullptr, 1);
-    fw::ProcAddress<PFN_Drain>(h, "PutMessageDrain")(nullptr, 1);
+    const EnginePath nullText{nullptr};
+    EXPECT_EQ(fw::ProcAddress<engine::PFN_CreateWnd>(h, "CreateWnd")(nullptr, 0), -1);
+    fw::ProcAddress<engine::PFN_LoadFile>(h, "LoadFile")(nullptr, 1, 1);
+    fw::ProcAddress<engine::PFN_LoadFileThumbnail>(h, "LoadFileThumbnail")(&nullText, 1, 1);
+    fw::ProcAddress<engine::PFN_SaveCropFile>(h, "SaveCropFile")(nullptr, 1);
+    fw::ProcAddress<engine::PFN_ApplyCrop>(h, "ApplyCrop")(nullptr, 1);
+    fw::ProcAddress<engine::PFN_PutMessageDrain>(h, "PutMessageDrain")(nullptr, 1);
     EXPECT_EQ(m_pClient->Log(),
               Lines({L"CreateWnd(0x00000000)", L"LoadFile(NULL, 1, 1)", L"LoadFileThumbnail(NULL, 1, 1)",
                      L"SaveCropFile(NULL, 1)", L"ApplyCrop(NULL, 1)", L"PutMessageDrain(NULL, 1)"}));
