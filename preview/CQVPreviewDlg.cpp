@@ -1,11 +1,16 @@
 // Construction, layout and destruction of the preview window.
 #include "CQVPreviewDlg.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
 #include "engine/QVPVViewEngWp.h"
+#include "fullscreen/CCropApplyDlg.h"
+#include "panels/CPhotoControlDlg.h"
+#include "panels/CVideoControlDlg.h"
 #include "settings/QVSettingsInfo.h"
 #include "skin/SkinPaths.h"
 
@@ -17,6 +22,31 @@ namespace {
 const COLORREF kDefaultBackground = 0x222222;
 // At set-up the engine window is this much narrower than the drawing area, until the first resize.
 const int kInitialWidthReduction = 8;
+
+// Every preview window object of this copy of the library, so that a panel can tell its parent
+// really is one before it calls it.
+std::vector<CQVPreviewDlg*>& LivePreviews() {
+    static std::vector<CQVPreviewDlg*> previews;
+    return previews;
+}
+
+// Constructs a panel and creates its window; a panel that cannot be made stays null.
+template <class Panel>
+Panel* MakePanel(HWND hwndPreview) {
+    Panel* pPanel = new (std::nothrow) Panel;
+    if (pPanel) pPanel->CreatePanel(hwndPreview);
+    return pPanel;
+}
+
+// A panel's click handler may still be on the stack (the host destroys the window from a
+// callback the click raised): the object then goes when that handler returns.
+template <class Panel>
+void DestroyPanel(Panel*& pPanel) {
+    if (!pPanel) return;
+    pPanel->DestroyWindow();
+    CWnd::DeleteWhenIdle(pPanel);
+    pPanel = nullptr;
+}
 }  // namespace
 
 const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
@@ -35,9 +65,20 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnRegistered(WM_PV_CLOSEPOPUP, &CQVPreviewDlg::OnClosePopups),
 };
 
-CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) {}
+CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) { LivePreviews().push_back(this); }
 
-CQVPreviewDlg::~CQVPreviewDlg() = default;
+CQVPreviewDlg::~CQVPreviewDlg() {
+    auto& previews = LivePreviews();
+    previews.erase(std::remove(previews.begin(), previews.end(), this), previews.end());
+    DeletePanels();
+}
+
+CQVPreviewDlg* CQVPreviewDlg::FromWindow(HWND hWnd) {
+    if (!hWnd) return nullptr;
+    for (CQVPreviewDlg* pPreview : LivePreviews())
+        if (pPreview->m_hWnd == hWnd) return pPreview;
+    return nullptr;
+}
 
 BOOL CQVPreviewDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -74,6 +115,7 @@ BOOL CQVPreviewDlg::OnInitDialog() {
         static_cast<COLORREF>(m_hookWnd.GetValue("Definition", "BKColour", kDefaultBackground, "Def.ini"));
     if (m_pEngine->Load(m_hWnd, crBackground)) PlaceEngineWindow(kInitialWidthReduction);
     m_pEngine->ShowWnd(1);
+    CreatePanels();
 
     m_bInitialized = TRUE;
     return TRUE;
@@ -89,8 +131,36 @@ LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
     m_rcView = ControlRectInClient(IDC_VIEW_AREA);
     if (m_pEngine) PlaceEngineWindow(0);
     m_rcPanel = ControlRectInClient(IDC_PANEL_AREA);
+    MovePanel(m_pPhotoPanel, 0);
+    MovePanel(m_pVideoPanel, 0);
+    MovePanel(m_pCropDlg, 0);
     InvalidateChildren();
     return 0;
+}
+
+void CQVPreviewDlg::CreatePanels() {
+    m_pPhotoPanel = MakePanel<CPhotoControlDlg>(m_hWnd);
+    m_pVideoPanel = MakePanel<CVideoControlDlg>(m_hWnd);
+    m_pCropDlg = MakePanel<CCropApplyDlg>(m_hWnd);
+}
+
+void CQVPreviewDlg::DeletePanels() {
+    DestroyPanel(m_pPhotoPanel);
+    DestroyPanel(m_pVideoPanel);
+    DestroyPanel(m_pCropDlg);
+}
+
+void CQVPreviewDlg::ShowPanel(const CWnd* pShown) {
+    CWnd* const panels[] = {m_pPhotoPanel, m_pVideoPanel, m_pCropDlg};
+    for (CWnd* pPanel : panels) MovePanel(pPanel, pPanel == pShown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+}
+
+void CQVPreviewDlg::MovePanel(CWnd* pPanel, UINT nShowFlag) {
+    if (!pPanel || !pPanel->IsWindow()) return;
+    RECT rcWindow;
+    GetWindowRect(&rcWindow);
+    pPanel->SetWindowPos(nullptr, m_rcPanel.left, m_rcPanel.top, rcWindow.right - rcWindow.left,
+                         m_rcPanel.bottom - m_rcPanel.top, SWP_NOZORDER | nShowFlag);
 }
 
 LRESULT CQVPreviewDlg::OnClosePopups(WPARAM, LPARAM) {
@@ -98,6 +168,10 @@ LRESULT CQVPreviewDlg::OnClosePopups(WPARAM, LPARAM) {
     CloseVolumePopup();
     return 0;
 }
+
+void CQVPreviewDlg::ShowZoomPopup(const RECT*) {}
+
+void CQVPreviewDlg::ShowVolumePopup(RECT) {}
 
 void CQVPreviewDlg::CloseZoomPopup() {}
 
@@ -128,6 +202,7 @@ BOOL CQVPreviewDlg::DestroyWindow() {
     if (m_pEngine) m_pEngine->UnloadFile();
     CloseZoomPopup();
     CloseVolumePopup();
+    DeletePanels();
     // The engine binding goes first: its window belongs to this one.
     m_pEngine.reset();
     m_pSettings.reset();

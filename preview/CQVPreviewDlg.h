@@ -48,6 +48,12 @@ public:
 
     BOOL DestroyWindow() override;
 
+    // The live preview window of this library whose window is hWnd; NULL for any other window.
+    static CQVPreviewDlg* FromWindow(HWND hWnd);
+    // TRUE once the window is destroyed (the host may do so from inside any callback); a caller
+    // that holds the object alive must then touch nothing of it.
+    BOOL IsGone() const { return m_hWnd == nullptr; }
+
     // Media and playback: the exports, the panels, the popups and the full-screen bar call these.
     BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail);
     static int GetMediaType(LPCWSTR pszPath);
@@ -81,8 +87,6 @@ public:
     BOOL IsCropUnsaved() const { return m_bCropUnsaved; }
     int GetPosition() const { return m_nPosition; }
     int GetDuration() const { return m_nDuration; }
-    // The counter as last shown; the panels and the full-screen bar display it.
-    const CString& GetCounterText() const { return m_strCounterText; }
 
     // Cropping
     void BeginCrop();
@@ -92,7 +96,9 @@ public:
     // Snapshots
     void SnapshotVideo();
 
-    // Popups
+    // Popups; prcButton / rcButton: the opening button's rectangle in screen coordinates.
+    void ShowZoomPopup(const RECT* prcButton);
+    void ShowVolumePopup(RECT rcButton);
     void CloseZoomPopup();
     void CloseVolumePopup();
 
@@ -110,6 +116,13 @@ private:
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     void PlaceEngineWindow(int nWidthReduction);
+    void CreatePanels();
+    void DeletePanels();
+    // Moves the three panels to the panel area at the window's full width, pShown shown and the
+    // other two hidden.
+    void ShowPanel(const CWnd* pShown);
+    // nShowFlag: SWP_SHOWWINDOW, SWP_HIDEWINDOW, or 0 to keep the panel's visibility.
+    void MovePanel(CWnd* pPanel, UINT nShowFlag);
     RECT ControlRectInClient(int nID) const;
     void InvalidateChildren();
 
@@ -118,10 +131,11 @@ private:
     BOOL LoadVideo(LPCWSTR pszPath, BOOL bThumbnail);
     void ChooseFitForPicture(int nResolution);
     void TakeEngineScale();
+    // The video panel's seek range, or no slider for a video without a length or a thumbnail.
+    void ShowSeekRange();
     void ShowFileName(LPCWSTR pszPath);
     BOOL RequestFile(int nEvent, BOOL& bPendingFlag);
     BOOL ApplyPlayResult(int nEngineResult, int nNewState);
-    CString FormatFileCounter() const;
     LRESULT OnPlayStopped(WPARAM wParam, LPARAM lParam);
     LRESULT OnPosition(WPARAM wParam, LPARAM lParam);
     LRESULT OnPlayProbe(WPARAM wParam, LPARAM lParam);
@@ -135,6 +149,8 @@ private:
     LRESULT OnDoubleClick(WPARAM wParam, LPARAM lParam);
     void OnClosePreview();
     void ShowFullScreenBar(BOOL bShow);
+    // The fit button of the panel for the media type.
+    void RefreshZoomButton();
 
     // Cropping
     int SaveCropIfNeeded(BOOL bAllowCancel);
@@ -148,7 +164,6 @@ private:
     // Calls the host; FALSE when the host destroyed this window from inside the call, after which
     // the caller must touch nothing.
     BOOL Notify(int nEvent, INT_PTR pParam);
-    BOOL IsGone() const { return m_hWnd == nullptr; }
 
     int m_nLastMouseX = 0;
     int m_nLastMouseY = 0;
@@ -186,5 +201,4 @@ private:
     BOOL m_bNextPending = FALSE;
     BOOL m_bPrevPending = FALSE;
     CString m_strSnapshotFolder;
-    CString m_strCounterText;
 };

@@ -6,6 +6,8 @@
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
+#include "fullscreen/CCropApplyDlg.h"
+#include "panels/CPhotoControlDlg.h"
 
 namespace {
 const UINT kAskWithCancel = MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST;
@@ -17,6 +19,7 @@ void CopyPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszSource) { lstrcpynW(szPath
 
 void CQVPreviewDlg::BeginCrop() {
     if (::GetFileAttributesW(m_strFilePath) == INVALID_FILE_ATTRIBUTES) return;
+    ShowPanel(m_pCropDlg);
     if (m_pEngine) m_pEngine->Crop(RECT{0, 0, 0, 0}, 0);
     EnableCloseButton(FALSE);
     m_bCropMode = TRUE;
@@ -33,6 +36,7 @@ void CQVPreviewDlg::ApplyCrop() {
     m_bCropUnsaved = TRUE;
     m_strFilePath = strUncropped;
     ShowFileName(m_strFilePath);
+    ShowPanel(m_pPhotoPanel);
     EnableCloseButton(TRUE);
     m_bCropMode = FALSE;
 }
@@ -42,6 +46,7 @@ void CQVPreviewDlg::CancelCrop() {
     if (IsGone()) return;
     if (m_pEngine) m_pEngine->CancelCrop();
     m_bCropUnsaved = FALSE;
+    ShowPanel(m_pPhotoPanel);
     m_bCropMode = FALSE;
     EnableCloseButton(TRUE);
 }
@@ -63,6 +68,7 @@ int CQVPreviewDlg::SaveCropIfNeeded(BOOL bAllowCancel) {
         LoadFile(strPath, FALSE);
         if (IsGone()) return PV_CROP_SAVED;
         m_bCropUnsaved = FALSE;
+        ShowPanel(m_pPhotoPanel);
         Notify(PV_EVENT_CROPSAVED, reinterpret_cast<INT_PTR>(static_cast<LPCWSTR>(strPath)));
         return PV_CROP_SAVED;
     }
@@ -70,6 +76,7 @@ int CQVPreviewDlg::SaveCropIfNeeded(BOOL bAllowCancel) {
         LoadFile(m_strFilePath, FALSE);
         if (IsGone()) return PV_CROP_DECLINED;
         m_bCropUnsaved = FALSE;
+        ShowPanel(m_pPhotoPanel);
         return PV_CROP_DECLINED;
     }
     return PV_CROP_CANCELLED;

@@ -2,6 +2,8 @@
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
+#include "panels/CPhotoControlDlg.h"
+#include "panels/CVideoControlDlg.h"
 
 namespace {
 // Shared by every preview window: suppresses a wheel step that arrives while one is applied.
@@ -14,6 +16,9 @@ LRESULT CQVPreviewDlg::OnToggleFullScreen(WPARAM, LPARAM) {
     if (m_bCropMode) return 0;
     if (m_pEngine) m_pEngine->SetFullScreen(m_bFullScreen ? 0 : 1);
     m_bFullScreen = !m_bFullScreen;
+    // The bar played the video to its end: the windowed controls catch up.
+    if (m_nMediaType == PV_MEDIA_VIDEO && !m_bFullScreen && m_nPlayState == PV_PLAY_STOPPED && m_pVideoPanel)
+        m_pVideoPanel->UpdatePlayState();
     ShowFullScreenBar(m_bFullScreen);
     return 0;
 }
@@ -57,6 +62,7 @@ LRESULT CQVPreviewDlg::OnEngineMouseWheel(WPARAM wParam, LPARAM) {
     if (!::PtInRect(&rcWindow, pt)) return 0;
     if (LOWORD(wParam) != MK_CONTROL) return 0;
     m_nFitMode = PV_FIT_WINDOW;
+    RefreshZoomButton();
     if (g_bWheelZoomInProgress) return 0;
     g_bWheelZoomInProgress = true;
     if (static_cast<short>(HIWORD(wParam)) < 0)
@@ -65,6 +71,11 @@ LRESULT CQVPreviewDlg::OnEngineMouseWheel(WPARAM wParam, LPARAM) {
         ZoomIn();
     g_bWheelZoomInProgress = false;
     return 0;
+}
+
+void CQVPreviewDlg::RefreshZoomButton() {
+    if (m_nMediaType == PV_MEDIA_PHOTO && m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
+    if (m_nMediaType == PV_MEDIA_VIDEO && m_pVideoPanel) m_pVideoPanel->RefreshZoomButton();
 }
 
 LRESULT CQVPreviewDlg::OnDoubleClick(WPARAM, LPARAM) {

@@ -1,11 +1,14 @@
 // Media loading and playback of the preview window.
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cwchar>
 
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
+#include "panels/CPhotoControlDlg.h"
+#include "panels/CVideoControlDlg.h"
 
 namespace {
 
@@ -80,13 +83,16 @@ BOOL CQVPreviewDlg::LoadPhoto(LPCWSTR pszPath) {
     m_strFilePath = pszPath;
     if (m_pEngine->LoadFile(m_strFilePath) == -1) return FALSE;
     int nResolution = m_pEngine->GetResolution();
-    if (IsKnownSize(nResolution)) {
-        ChooseFitForPicture(nResolution);
+    BOOL bKnownSize = IsKnownSize(nResolution);
+    if (bKnownSize) ChooseFitForPicture(nResolution);
+    if (m_pPhotoPanel) m_pPhotoPanel->EnablePictureTools(bKnownSize);
+    if (bKnownSize)
         TakeEngineScale();
-    } else {
+    else
         m_nZoomPercent = 0;
-    }
     m_pEngine->PutMessageDrain(m_hWnd);
+    if (m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
+    ShowPanel(m_pPhotoPanel);
     return TRUE;
 }
 
@@ -101,12 +107,16 @@ BOOL CQVPreviewDlg::LoadVideo(LPCWSTR pszPath, BOOL bThumbnail) {
     if (IsKnownSize(nResolution)) {
         ChooseFitForPicture(nResolution);
         TakeEngineScale();
-        m_nDuration = m_pEngine->GetFrameCount();
+        // The engine's failure (-1) is no length, not a slider running backwards.
+        m_nDuration = std::max(m_pEngine->GetFrameCount(), 0);
     } else {
         m_nDuration = 0;
         m_nZoomPercent = 0;
     }
     m_pEngine->PutMessageDrain(m_hWnd);
+    if (m_pVideoPanel) m_pVideoPanel->RefreshZoomButton();
+    ShowPanel(m_pVideoPanel);
+    ShowSeekRange();
 
     if (!bPending) {
         Play();
@@ -172,9 +182,18 @@ void CQVPreviewDlg::ZoomOut() {
     Zoom(nNew);
 }
 
+void CQVPreviewDlg::ShowSeekRange() {
+    if (!m_pVideoPanel) return;
+    if (m_nDuration != 0 && !m_bThumbnailMode)
+        m_pVideoPanel->SetLength(0, m_nDuration * 10);
+    else
+        m_pVideoPanel->HideSeek();
+}
+
 BOOL CQVPreviewDlg::ApplyPlayResult(int nEngineResult, int nNewState) {
     if (nEngineResult != 1) return FALSE;
     m_nPlayState = nNewState;
+    if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
     return TRUE;
 }
 
@@ -222,15 +241,11 @@ BOOL CQVPreviewDlg::RequestFile(int nEvent, BOOL& bPendingFlag) {
     return Notify(nEvent, m_bThumbnailMode ? 0 : 1);
 }
 
-CString CQVPreviewDlg::FormatFileCounter() const {
+void CQVPreviewDlg::UpdateFileCounter() {
     CString strCounter;
     strCounter.Format(L"%d/%d", m_nFileIndex + 1, m_nFileCount);
-    return strCounter;
-}
-
-void CQVPreviewDlg::UpdateFileCounter() {
-    if (m_nMediaType == PV_MEDIA_NONE) return;
-    m_strCounterText = FormatFileCounter();
+    if (m_nMediaType == PV_MEDIA_PHOTO && m_pPhotoPanel) m_pPhotoPanel->SetCounterText(strCounter);
+    if (m_nMediaType == PV_MEDIA_VIDEO && m_pVideoPanel) m_pVideoPanel->SetCounterText(strCounter);
 }
 
 void CQVPreviewDlg::Clear() {
@@ -254,11 +269,13 @@ BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {
 LRESULT CQVPreviewDlg::OnPlayStopped(WPARAM, LPARAM) {
     m_nPlayState = PV_PLAY_STOPPED;
     m_nPosition = 0;
+    if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
     return 0;
 }
 
 LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {
     m_nPosition = static_cast<int>(wParam);
+    if (m_pVideoPanel) m_pVideoPanel->UpdatePosition(m_nPosition);
     return 0;
 }
 

@@ -37,11 +37,14 @@
 // EngineDouble_SetResult: pszEntryPoint is the entry point's name, e.g. "LoadFile".
 // EngineDouble_SendToDrain: SendMessageW to the window last named with PutMessageDrain; 0 when
 //   there is none.
+// EngineDouble_SetSeekReport: while nPosition >= 0, SetCurrentFrame sends WM_PV_POSITION with it
+//   to the drain before it returns; -1 (the start) sends nothing.
 using PFN_EngineDouble_GetLog = int(WINAPI*)(wchar_t* pBuffer, int cch);
 using PFN_EngineDouble_ClearLog = void(WINAPI*)();
 using PFN_EngineDouble_Reset = void(WINAPI*)();
 using PFN_EngineDouble_SetResult = void(WINAPI*)(const char* pszEntryPoint, LONGLONG llResult);
 using PFN_EngineDouble_SetCropPath = void(WINAPI*)(const wchar_t* pszPath);
+using PFN_EngineDouble_SetSeekReport = void(WINAPI*)(int nPosition);
 using PFN_EngineDouble_SendToDrain = LRESULT(WINAPI*)(UINT uMsg, WPARAM wParam, LPARAM lParam);
 using PFN_EngineDouble_LiveWindowCount = int(WINAPI*)();
 using PFN_EngineDouble_GetWindow = HWND(WINAPI*)(int nId);
@@ -60,6 +63,9 @@ public:
     }
     void SetCropPath(const wchar_t* pszPath) const {
         Call<PFN_EngineDouble_SetCropPath>("EngineDouble_SetCropPath", pszPath);
+    }
+    void SetSeekReport(int nPosition) const {
+        Call<PFN_EngineDouble_SetSeekReport>("EngineDouble_SetSeekReport", nPosition);
     }
     LRESULT SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) const {
         return Get<PFN_EngineDouble_SendToDrain>("EngineDouble_SendToDrain", LRESULT(0), uMsg, wParam, lParam);

@@ -3,6 +3,7 @@
 #include "EngineDouble.h"
 #include "EngineWindows.h"
 #include "ScriptedResults.h"
+#include "engine/EngineMessages.h"
 #include "engine/EngineProtocol.h"
 #include "testdoubles/common/CallLog.h"
 
@@ -19,6 +20,7 @@ struct DoubleState {
     std::wstring strCropPath;
     HWND hDrain = nullptr;
     HWND hLastParent = nullptr;
+    int nSeekReport = -1;
 };
 
 DoubleState& State() {
@@ -141,7 +143,11 @@ ENGINE_EXPORT int WINAPI GetDuration(int nId) { return IdOnly("GetDuration", nId
 ENGINE_EXPORT int WINAPI GetCurrentFrame(int nId) { return IdOnly("GetCurrentFrame", nId); }
 
 ENGINE_EXPORT int WINAPI SetCurrentFrame(int nPosition, int nId) {
-    return ValueAndId("SetCurrentFrame", nPosition, nId);
+    int nResult = ValueAndId("SetCurrentFrame", nPosition, nId);
+    // As an engine that reports the position while it seeks.
+    if (State().nSeekReport >= 0 && State().hDrain)
+        SendMessageW(State().hDrain, WM_PV_POSITION, WPARAM(State().nSeekReport), 0);
+    return nResult;
 }
 
 ENGINE_EXPORT int WINAPI GetFrameCount(int nId) { return IdOnly("GetFrameCount", nId); }
@@ -225,6 +231,7 @@ ENGINE_EXPORT void WINAPI EngineDouble_Reset() {
     state.strCropPath.clear();
     state.hDrain = nullptr;
     state.hLastParent = nullptr;
+    state.nSeekReport = -1;
 }
 
 ENGINE_EXPORT void WINAPI EngineDouble_SetResult(const char* pszEntryPoint, LONGLONG llResult) {
@@ -240,6 +247,8 @@ ENGINE_EXPORT void WINAPI EngineDouble_SetCropPath(const wchar_t* pszPath) {
         return 0;
     });
 }
+
+ENGINE_EXPORT void WINAPI EngineDouble_SetSeekReport(int nPosition) { State().nSeekReport = nPosition; }
 
 ENGINE_EXPORT LRESULT WINAPI EngineDouble_SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     HWND hDrain = State().hDrain;

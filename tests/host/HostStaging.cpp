@@ -10,10 +10,9 @@ struct Part {
     const wchar_t* pszSource;
 };
 const Part kParts[] = {
-    {kStageLibrary, L"..\\QVPreview.dll"},
-    {kStageLoader, L"..\\QVLoadRs.dll"},
-    {kStageResources, L"..\\QVPreview.crl"},
-    {kStageEngine, kEngineDouble},
+    {kStageLibrary, L"..\\QVPreview.dll"},          {kStageLoader, L"..\\QVLoadRs.dll"},
+    {kStageResources, L"..\\QVPreview.crl"},        {kStageEngine, kEngineDouble},
+    {kStageSkin, L"..\\testdoubles\\HookWndU.DLL"},
 };
 }  // namespace
 

@@ -11,6 +11,7 @@ enum StagedParts : unsigned {
     kStageResources = 4,  // QVPreview.crl
     kStageEngine = 8,     // the engine double as QVPVViewEngU.dll
     kStageAll = 15,
+    kStageSkin = 16,  // the skin double as HookWndU.DLL; not part of kStageAll
 };
 
 bool StageParts(StagingFolder& folder, unsigned parts = kStageAll);

@@ -1,6 +1,7 @@
 // Next and previous through the host, the file counter, and the full-screen pointer threshold.
 #include <algorithm>
 
+#include "PanelWindows.h"
 #include "PreviewFixture.h"
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
@@ -44,7 +45,7 @@ TEST_F(PreviewNavigation, CounterShowsWhatTheHostFilledAndZerosOtherwise) {
         EXPECT_EQ(seen.nCount, 0);
         EXPECT_EQ(seen.nIndex, 0);
         EXPECT_EQ(seen.nFlag, 0);
-        EXPECT_EQ(std::wstring(dlg->GetCounterText()), c.pszCounter);
+        EXPECT_EQ(ItemText(FindPanel(dlg->m_hWnd, kPhotoPanelText), IDC_COUNTER), c.pszCounter);
     }
 }
 

@@ -76,7 +76,11 @@ TEST_F(PreviewSkin, AttachesItsSectionAndTakesTheEngineBackgroundFromTheSkin) {
         L"CallHookWnd(0x1000, 1, <dialog>, \"IDD_DIALOG_PREVIEW.ini\", \"" + exeFolder + L"\\Capture_PreviewDe.bff\")",
         L"CallHookWnd(0x1A, 1, 0, 0, {\"Definition\", \"BKColour\", 0, 2236962, \"Def.ini\"})",
     };
-    EXPECT_EQ(skin->Log(), expected);
+    // The window's own requests come first; its panels' follow (the host tests check those).
+    std::vector<std::wstring> log = skin->Log();
+    ASSERT_GE(log.size(), expected.size());
+    log.resize(expected.size());
+    EXPECT_EQ(log, expected);
     EngineDoubleClient engine;
     ASSERT_FALSE(engine.Log().empty());
     EXPECT_EQ(engine.Log()[0], L"CreateWnd(0x00123456)");
@@ -94,10 +98,13 @@ TEST_F(PreviewSkin, NewSkinPathReachesOnlyWindowsInitialisedLater) {
     Open();
     SetSkinPaths(L"D:\\Skins\\Red.bff");
     Open();
+    // Each window attaches itself and its three panels.
     std::vector<std::wstring> lines = AttachLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(L"\"D:\\Skins\\Blue.bff\""), std::wstring::npos);
-    EXPECT_NE(lines[1].find(L"\"D:\\Skins\\Red.bff\""), std::wstring::npos);
+    ASSERT_EQ(lines.size(), 8u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(lines[i].find(i < 4 ? L"\"D:\\Skins\\Blue.bff\"" : L"\"D:\\Skins\\Red.bff\""), std::wstring::npos);
+    }
     SetSkinPaths(L"");
 }
 

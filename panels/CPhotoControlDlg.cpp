@@ -1,0 +1,85 @@
+#include "panels/CPhotoControlDlg.h"
+
+#include "ResourceIds.h"
+#include "panels/PanelSkin.h"
+#include "panels/PreviewCall.h"
+
+const fw::MessageRow<CPhotoControlDlg> CPhotoControlDlg::kMessages[] = {
+    fw::OnCommand(IDC_FIT, &CPhotoControlDlg::OnFit),           fw::OnCommand(IDC_ZOOM, &CPhotoControlDlg::OnZoom),
+    fw::OnCommand(IDC_PREVIOUS, &CPhotoControlDlg::OnPrevious), fw::OnCommand(IDC_NEXT, &CPhotoControlDlg::OnNext),
+    fw::OnCommand(IDC_CROP, &CPhotoControlDlg::OnCrop),
+};
+
+CPhotoControlDlg::CPhotoControlDlg() : CDialog(IDD_PHOTOCONTROLS) {}
+
+BOOL CPhotoControlDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CPhotoControlDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ZOOM, m_btnZoom);
+}
+
+BOOL CPhotoControlDlg::CreatePanel(HWND hwndPreview) {
+    return Create(IDD_PHOTOCONTROLS, CWnd::FromHandle(hwndPreview));
+}
+
+BOOL CPhotoControlDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitPanelSkin(*this, L"{7E927CC6-2F4D-46d5-B230-C2A78E5EC916}", m_hookWnd, "IDD_DIALOG_PHOTOCONTROLS.ini",
+                  SkinSlot::PhotoControl, m_toolTip);
+    RefreshZoomButton();
+    const ControlTip kTips[] = {
+        {IDC_ZOOM, IDS_ZOOM}, {IDC_CROP, IDS_CROP}, {IDC_PREVIOUS, IDS_PREVIOUS}, {IDC_NEXT, IDS_NEXT}};
+    AddControlTips(*this, m_toolTip, kTips);
+    return TRUE;
+}
+
+void CPhotoControlDlg::RefreshZoomButton() {
+    if (CQVPreviewDlg* pPreview = ParentPreview(m_hWnd)) SetZoomButton(pPreview->GetFitMode() == 0);
+}
+
+void CPhotoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
+
+void CPhotoControlDlg::EnablePictureTools(BOOL bEnable) {
+    m_btnZoom.EnableWindow(bEnable);
+    if (CWnd* pCrop = GetDlgItem(IDC_CROP)) pCrop->EnableWindow(bEnable);
+}
+
+void CPhotoControlDlg::SetCounterText(LPCWSTR pszText) { SetDlgItemText(IDC_COUNTER, pszText); }
+
+void CPhotoControlDlg::OnFit() {
+    CallPreview(ParentPreview(m_hWnd), [this](CQVPreviewDlg& preview) {
+        // Read before the toggle: the button then offers the mode the toggle leaves.
+        SetZoomButton(preview.GetFitMode());
+        preview.ToggleFitMode();
+    });
+}
+
+void CPhotoControlDlg::OnZoom() {
+    CallPreview(ParentPreview(m_hWnd), [this](CQVPreviewDlg& preview) {
+        RECT rcButton;
+        m_btnZoom.GetWindowRect(&rcButton);
+        preview.ShowZoomPopup(&rcButton);
+    });
+}
+
+void CPhotoControlDlg::OnPrevious() {
+    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) {
+        preview.Stop();
+        if (!preview.IsGone()) preview.ShowPrevious();
+    });
+}
+
+void CPhotoControlDlg::OnNext() {
+    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) {
+        preview.Stop();
+        if (!preview.IsGone()) preview.ShowNext();
+    });
+}
+
+void CPhotoControlDlg::OnCrop() {
+    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) { preview.BeginCrop(); });
+}

@@ -1,0 +1,41 @@
+// The strip of buttons shown with a photo: previous and next file, fit / actual size, the zoom
+// popup, crop, and the file counter. Every click goes to the preview window, found as the
+// panel's parent; the panel keeps no media state of its own.
+#pragma once
+#include "CButton.h"
+#include "CDialog.h"
+#include "MessageTable.h"
+#include "skin/CToolTipCtrlEx.h"
+#include "skin/HookWndWC.h"
+
+class CPhotoControlDlg : public CDialog {
+public:
+    CPhotoControlDlg();
+
+    // Creates the modeless panel as a child of the preview window.
+    BOOL CreatePanel(HWND hwndPreview);
+    // Redraws the fit button from the preview window's fit mode.
+    void RefreshZoomButton();
+    // The zoom and crop buttons work only on a picture whose size is known.
+    void EnablePictureTools(BOOL bEnable);
+    void SetCounterText(LPCWSTR pszText);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    static const fw::MessageRow<CPhotoControlDlg> kMessages[];
+
+    void SetZoomButton(BOOL bOfferFit);
+    void OnFit();
+    void OnZoom();
+    void OnPrevious();
+    void OnNext();
+    void OnCrop();
+
+    CButton m_btnZoom;
+    HookWndWC m_hookWnd;
+    CToolTipCtrlEx m_toolTip;
+};

@@ -1,0 +1,195 @@
+#include "panels/CVideoControlDlg.h"
+
+#include <cwchar>
+
+#include "CString.h"
+#include "ResourceIds.h"
+#include "panels/PanelSkin.h"
+#include "panels/PreviewCall.h"
+#include "skin/SkinMessages.h"
+
+namespace {
+
+// "%H:%M:%S" below a day, else the total hours and "%M:%S".
+CString FormatSeconds(unsigned long long s) {
+    unsigned long long hours = s / 3600;
+    unsigned minutes = static_cast<unsigned>(s / 60 % 60);
+    unsigned seconds = static_cast<unsigned>(s % 60);
+    CString text;
+    text.Format(L"%02llu:%02u:%02u", hours, minutes, seconds);
+    if (hours >= 24) text.Format(L"%llu:%02u:%02u", hours, minutes, seconds);
+    return text;
+}
+
+// The trackbar codes that seek: paging, the thumb and the end of a drag; line steps and
+// Home/End only move the thumb until one of these follows.
+bool IsSeekingCode(int nCode) {
+    return nCode == TB_PAGEUP || nCode == TB_PAGEDOWN || nCode == TB_THUMBPOSITION || nCode == TB_THUMBTRACK ||
+           nCode == TB_ENDTRACK;
+}
+
+}  // namespace
+
+const fw::MessageRow<CVideoControlDlg> CVideoControlDlg::kMessages[] = {
+    fw::OnMessage(WM_HSCROLL, &CVideoControlDlg::OnHScroll),
+    fw::OnCommand(IDC_PREVIOUS, &CVideoControlDlg::OnPrevious),
+    fw::OnCommand(IDC_PLAYPAUSE, &CVideoControlDlg::OnPlayPause),
+    fw::OnCommand(IDC_STOP, &CVideoControlDlg::OnStop),
+    fw::OnCommand(IDC_NEXT, &CVideoControlDlg::OnNext),
+    fw::OnCommand(IDC_SNAPSHOT, &CVideoControlDlg::OnSnapshot),
+    fw::OnCommand(IDC_FIT, &CVideoControlDlg::OnFit),
+    fw::OnCommand(IDC_VOLUME, &CVideoControlDlg::OnVolume),
+};
+
+CVideoControlDlg::CVideoControlDlg() : CDialog(IDD_VIDEOCONTROLS) {}
+
+BOOL CVideoControlDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CVideoControlDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SEEK, m_sliderSeek);
+    DDX_Control(pDX, IDC_VOLUME, m_btnVolume);
+}
+
+BOOL CVideoControlDlg::CreatePanel(HWND hwndPreview) {
+    m_pPreview = CQVPreviewDlg::FromWindow(hwndPreview);
+    return Create(IDD_VIDEOCONTROLS, CWnd::FromHandle(hwndPreview));
+}
+
+BOOL CVideoControlDlg::OnInitDialog() {
+    BOOL bResult = CDialog::OnInitDialog();
+    InitPanelSkin(*this, L"{9B561306-6516-4192-803C-D999C9DA0D5E}", m_hookWnd, "IDD_DIALOG_VIDEOCONTROLS.ini",
+                  SkinSlot::VideoControl, m_toolTip);
+    RefreshZoomButton();
+    InitMixer();
+    const ControlTip kTips[] = {{IDC_PREVIOUS, IDS_PREVIOUS}, {IDC_PLAYPAUSE, IDS_PLAYPAUSE},
+                                {IDC_STOP, IDS_STOP},         {IDC_NEXT, IDS_NEXT},
+                                {IDC_VOLUME, IDS_VOLUME},     {IDC_SNAPSHOT, IDS_SNAPSHOT}};
+    AddControlTips(*this, m_toolTip, kTips);
+    AddLabelTool(IDC_TIME);
+    AddLabelTool(IDC_COUNTER);
+    UpdatePlayState();
+    return bResult;
+}
+
+void CVideoControlDlg::InitMixer() {
+    if (CWnd* pSpare = GetDlgItem(IDC_VIDEO_SPARE)) pSpare->ShowWindow(SW_HIDE);
+}
+
+// A label gets the mouse only with SS_NOTIFY; its tip starts empty.
+void CVideoControlDlg::AddLabelTool(int nID) {
+    CWnd* pLabel = GetDlgItem(nID);
+    if (!pLabel) return;
+    pLabel->ModifyStyle(0, SS_NOTIFY);
+    m_toolTip.AddControlTool(pLabel, L"");
+}
+
+void CVideoControlDlg::SetLength(int nStart, int nLength) {
+    if (!m_pPreview) return;
+    m_nLength = static_cast<unsigned int>(nLength);
+    if (nLength != 0) m_sliderSeek.SetRange(nStart, nLength, FALSE);
+    if (nLength != nStart) m_sliderSeek.SetPos(nStart);
+    if (m_nLength != 0) m_sliderSeek.ShowWindow(SW_SHOWNORMAL);
+}
+
+void CVideoControlDlg::HideSeek() {
+    // A length left from the previous video would come back in the time text with the next report.
+    m_nLength = 0;
+    m_sliderSeek.ShowWindow(SW_HIDE);
+    SetTimeText(L"");
+}
+
+void CVideoControlDlg::UpdatePosition(int nPos) {
+    if (m_bSeeking) return;
+    if (m_nLength != 0) m_sliderSeek.SetPos(nPos);
+    if (!m_pPreview) return;
+    // Tenths are cut, not rounded; a position before the start counts as 0.
+    unsigned long long position = nPos > 0 ? static_cast<unsigned long long>(nPos / 10) : 0;
+    CString text = FormatSeconds(position) + L" / " + FormatSeconds(m_nLength / 10);
+    SetTimeText(text);
+}
+
+void CVideoControlDlg::SetTimeText(LPCWSTR pszText) {
+    SetDlgItemText(IDC_TIME, pszText);
+    m_toolTip.UpdateControlTipText(GetDlgItem(IDC_TIME), pszText);
+}
+
+void CVideoControlDlg::SetCounterText(LPCWSTR pszText) {
+    SetDlgItemText(IDC_COUNTER, pszText);
+    m_toolTip.UpdateControlTipText(GetDlgItem(IDC_COUNTER), pszText);
+}
+
+void CVideoControlDlg::UpdatePlayState() {
+    if (!m_pPreview) return;
+    int nState = m_pPreview->GetPlayState();
+    if (CWnd* pPlay = GetDlgItem(IDC_PLAYPAUSE))
+        SetButtonPicture(pPlay->m_hWnd, nState == PV_PLAY_PLAYING ? "Pause_Btn.png" : "Play_Btn.png");
+    CWnd* pStop = GetDlgItem(IDC_STOP);
+    if (nState == PV_PLAY_PLAYING && pStop) pStop->EnableWindow(TRUE);
+    if (nState == PV_PLAY_STOPPED) {
+        if (pStop) pStop->EnableWindow(FALSE);
+        UpdatePosition(0);
+    }
+}
+
+void CVideoControlDlg::RefreshZoomButton() {
+    if (m_pPreview) SetZoomButton(m_pPreview->GetFitMode() == 0);
+}
+
+void CVideoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
+
+LRESULT CVideoControlDlg::OnHScroll(WPARAM wParam, LPARAM lParam) {
+    // Without a length the slider is hidden and has nothing to seek.
+    if (IsSeekingCode(LOWORD(wParam)) && m_nLength != 0 && reinterpret_cast<HWND>(lParam) == m_sliderSeek.m_hWnd) {
+        CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
+            unsigned int nPos = static_cast<unsigned int>(m_sliderSeek.GetPos());
+            if (nPos > m_nLength) nPos = m_nLength;
+            // A position report that arrives during the hand-over must not move the thumb back.
+            m_bSeeking = TRUE;
+            preview.SeekTo(static_cast<int>(nPos));
+            m_bSeeking = FALSE;
+        });
+    }
+    return Default();
+}
+
+void CVideoControlDlg::OnPrevious() {
+    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ShowPrevious(); });
+}
+
+void CVideoControlDlg::OnPlayPause() {
+    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.TogglePlayPause(); });
+}
+
+void CVideoControlDlg::OnStop() {
+    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.Stop(); });
+}
+
+void CVideoControlDlg::OnNext() {
+    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ShowNext(); });
+}
+
+void CVideoControlDlg::OnSnapshot() {
+    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
+}
+
+void CVideoControlDlg::OnFit() {
+    CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
+        // Read before the toggle: the button then offers the mode the toggle leaves.
+        SetZoomButton(preview.GetFitMode());
+        preview.ToggleFitMode();
+    });
+}
+
+void CVideoControlDlg::OnVolume() {
+    CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
+        RECT rcButton;
+        m_btnVolume.GetWindowRect(&rcButton);
+        // The check shows the mute state, whatever the click did to it.
+        m_btnVolume.SetCheck(m_bMute);
+        preview.ShowVolumePopup(rcButton);
+    });
+}

@@ -1,0 +1,66 @@
+// The strip of controls shown with a video: previous, play/pause, stop and next, the seek slider
+// with its time text, fit / actual size, the volume popup, frame extraction and the file counter.
+// Every action goes to the preview window, which in turn tells the panel the length, the
+// position and the play state.
+#pragma once
+#include "CButton.h"
+#include "CDialog.h"
+#include "CSliderCtrl.h"
+#include "MessageTable.h"
+#include "skin/CToolTipCtrlEx.h"
+#include "skin/HookWndWC.h"
+
+class CQVPreviewDlg;
+
+class CVideoControlDlg : public CDialog {
+public:
+    CVideoControlDlg();
+
+    // Creates the modeless panel as a child of the preview window, which it then calls.
+    BOOL CreatePanel(HWND hwndPreview);
+    // The seek range in tenths of a second.
+    void SetLength(int nStart, int nLength);
+    // Moves the thumb and shows position / length; nPos in tenths of a second.
+    void UpdatePosition(int nPos);
+    // The play/pause picture and the stop button from the preview window's play state.
+    void UpdatePlayState();
+    // Redraws the fit button from the preview window's fit mode.
+    void RefreshZoomButton();
+    // For a video without a known length: no slider and no time text.
+    void HideSeek();
+    // The counter label and its tip.
+    void SetCounterText(LPCWSTR pszText);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    static const fw::MessageRow<CVideoControlDlg> kMessages[];
+
+    // The mixer connection comes with the volume popup; until then the volume button keeps the
+    // template's look and the mixer's spare control stays hidden.
+    void InitMixer();
+    void SetZoomButton(BOOL bOfferFit);
+    void SetTimeText(LPCWSTR pszText);
+    void AddLabelTool(int nID);
+
+    LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    void OnPrevious();
+    void OnPlayPause();
+    void OnStop();
+    void OnNext();
+    void OnSnapshot();
+    void OnFit();
+    void OnVolume();
+
+    CSliderCtrl m_sliderSeek;
+    CButton m_btnVolume;
+    HookWndWC m_hookWnd;
+    BOOL m_bMute = FALSE;
+    unsigned int m_nLength = 0;
+    CToolTipCtrlEx m_toolTip;
+    BOOL m_bSeeking = FALSE;
+    CQVPreviewDlg* m_pPreview = nullptr;
+};
