@@ -1,135 +1,110 @@
-// Demo host: one window that embeds a preview window and answers its requests the way a host
-// application does (keeps the file list, loads the next or previous file, closes on request).
+// Demo host: a small viewer that embeds one preview window, as a host application would.
 //
-//   QVDemo.exe [--screenshot out.png] [file ...]
-// Without files it makes a few sample photos. With --screenshot it saves a picture of its window
-// after a moment and exits (for machines without a real display).
+//   QVDemo.exe [--screenshot out.png | --screenshot-tour folder] [file-or-folder ...]
+//
+// It shows the files given, or the photos and videos of a folder given, in name order; with
+// nothing given, a sample set it makes on first run. --screenshot saves a picture of the window
+// showing the first file and exits; --screenshot-tour goes through the states of the sample set
+// and saves a picture of each into the folder (for machines without a real display).
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ComApartment.h"
 #include "DemoPictures.h"
+#include "DemoViewer.h"
 #include "GdiplusSession.h"
+#include "MediaFiles.h"
 #include "QVPreview.h"
-#include "Screenshot.h"
+#include "ScreenshotTour.h"
 
 namespace {
 
-const UINT_PTR kScreenshotTimer = 1;
-
-struct Demo {
-    HWND hMain = nullptr;
-    HWND hPreview = nullptr;
-    std::vector<std::wstring> files;
-    size_t nCurrent = 0;
-    std::wstring screenshotPath;
+struct Options {
+    std::wstring screenshot;
+    std::wstring tourFolder;
+    std::vector<std::wstring> paths;
 };
-Demo g_demo;
 
-void LoadCurrent() {
-    if (!g_demo.files.empty()) LoadFile(g_demo.hPreview, g_demo.files[g_demo.nCurrent].c_str(), 0);
+Options ParseOptions(int argc, wchar_t** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::wstring arg = argv[i];
+        if (arg == L"--screenshot" && i + 1 < argc)
+            options.screenshot = argv[++i];
+        else if (arg == L"--screenshot-tour" && i + 1 < argc)
+            options.tourFolder = argv[++i];
+        else
+            options.paths.push_back(arg);
+    }
+    return options;
 }
 
-int CALLBACK OnPreviewEvent(int nEvent, INT_PTR pParam, int, void*) {
-    size_t n = g_demo.files.size();
-    switch (nEvent) {
-        case PV_EVENT_FILELOADED: {
-            auto* position = reinterpret_cast<PV_FILEPOSITION*>(pParam);
-            position->nCount = static_cast<INT32>(n);
-            position->nIndex = static_cast<INT32>(g_demo.nCurrent);
-            break;
+// Files stay as given; a folder stands for its photos and videos.
+std::vector<std::wstring> ExpandPaths(const std::vector<std::wstring>& paths) {
+    std::vector<std::wstring> files;
+    for (const std::wstring& path : paths) {
+        DWORD dwAttributes = GetFileAttributesW(path.c_str());
+        if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            std::vector<std::wstring> inFolder = ListMediaFolder(path);
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } else {
+            files.push_back(path);
         }
-        case PV_EVENT_NEXT:
-            if (n) g_demo.nCurrent = (g_demo.nCurrent + 1) % n;
-            LoadCurrent();
-            break;
-        case PV_EVENT_PREVIOUS:
-            if (n) g_demo.nCurrent = (g_demo.nCurrent + n - 1) % n;
-            LoadCurrent();
-            break;
-        case PV_EVENT_CLOSE:
-            PostMessageW(g_demo.hMain, WM_CLOSE, 0, 0);
-            break;
-        case PV_EVENT_CROPSAVED:
-            wprintf(L"cropped photo saved: %ls\n", reinterpret_cast<const wchar_t*>(pParam));
-            break;
     }
-    return 0;
+    return files;
 }
 
-LRESULT CALLBACK MainWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            if (g_demo.hPreview) MoveWindow(g_demo.hPreview, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-            return 0;
-        case WM_TIMER:
-            if (wParam == kScreenshotTimer) {
-                KillTimer(hWnd, kScreenshotTimer);
-                if (SaveWindowScreenshot(hWnd, g_demo.screenshotPath.c_str()))
-                    wprintf(L"screenshot saved: %ls\n", g_demo.screenshotPath.c_str());
-                else
-                    wprintf(L"screenshot failed\n");
-                PostMessageW(hWnd, WM_CLOSE, 0, 0);
-            }
-            return 0;
-        case WM_CLOSE:
-            DestroyWnd(g_demo.hPreview);
-            g_demo.hPreview = nullptr;
-            DestroyWindow(hWnd);
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-    }
-    return DefWindowProcW(hWnd, message, wParam, lParam);
-}
-
-HWND CreateMainWindow() {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = MainWndProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QVDemoHost";
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterClassW(&wc);
-    return CreateWindowExW(0, wc.lpszClassName, L"QVPreview demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 960,
-                           700, nullptr, nullptr, wc.hInstance, nullptr);
+// The states the product has today, on the sample set. Still to come, once they exist: the photo
+// and video control panels, the crop confirmation panel, the zoom and volume popups and the
+// full-screen bar.
+std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wstring& folder) {
+    auto show = [&viewer](const wchar_t* pszName) { return [&viewer, pszName] { viewer.ShowFileNamed(pszName); }; };
+    auto png = [&folder](const wchar_t* pszName) { return folder + L"\\" + pszName + L".png"; };
+    return {
+        {png(L"01-photo-fitted"), show(kSampleLarge), 1500},
+        {png(L"02-photo-actual-size"), show(kSampleSmall), 1000},
+        {png(L"03-photo-portrait"), show(kSamplePortrait), 1000},
+        {png(L"04-video-playing"), show(kSampleVideo), 2500},
+        {png(L"05-video-paused"), [&viewer] { Pause(viewer.Preview()); }, 1000},
+    };
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::wstring arg = argv[i];
-        if (arg == L"--screenshot" && i + 1 < argc)
-            g_demo.screenshotPath = argv[++i];
-        else
-            g_demo.files.push_back(arg);
-    }
+    Options options = ParseOptions(argc, argv);
+    // The folder dialog needs COM; snapshots write JPEG files through GDI+.
+    ComApartment com(COINIT_APARTMENTTHREADED);
     GdiplusSession gdiplus;
-    if (g_demo.files.empty()) g_demo.files = MakeDemoPictures();
 
-    g_demo.hMain = CreateMainWindow();
-    RECT rc;
-    GetClientRect(g_demo.hMain, &rc);
-    g_demo.hPreview = CreateWnd(g_demo.hMain, rc);
-    if (!g_demo.hPreview) {
-        wprintf(L"CreateWnd failed\n");
+    std::vector<std::wstring> files = ExpandPaths(options.paths);
+    if (files.empty() || !options.tourFolder.empty()) files = ListMediaFolder(MakeSampleFolder());
+
+    DemoViewer viewer;
+    if (!viewer.Create()) {
+        wprintf(L"the demo window or its preview window could not be made\n");
         return 1;
     }
-    SetCallback(g_demo.hPreview, OnPreviewEvent, nullptr);
-    MoveWindow(g_demo.hPreview, 0, 0, rc.right, rc.bottom, TRUE);
-    ShowWindow(g_demo.hPreview, SW_SHOW);
-    ShowWindow(g_demo.hMain, SW_SHOW);
-    LoadCurrent();
-    if (!g_demo.screenshotPath.empty()) SetTimer(g_demo.hMain, kScreenshotTimer, 2500, nullptr);
+    viewer.Open(files);
+
+    std::unique_ptr<ScreenshotTour> tour;
+    if (!options.tourFolder.empty()) {
+        CreateDirectoryW(options.tourFolder.c_str(), nullptr);
+        tour.reset(new ScreenshotTour(viewer.MainWindow(), SampleTour(viewer, options.tourFolder)));
+    } else if (!options.screenshot.empty()) {
+        tour.reset(new ScreenshotTour(viewer.MainWindow(), {{options.screenshot, [] {}, 2500}}));
+    }
+    if (tour) tour->Start();
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (viewer.HandleKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    return 0;
+    return tour ? tour->Failures() : 0;
 }

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The demo: set-up, build, then the demo host under Wine. With a real display it opens there;
-# without one it runs inside a virtual display and saves a screenshot of its window.
+# without one it runs inside a virtual display and takes its screenshot tour into build/tour.
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
-SHOT="$BUILD_DIR/demo-screenshot.png"
+TOUR="${QV_TOUR_DIR:-$BUILD_DIR/tour}"
 
 if [ "${1:-}" = "--in-display" ]; then
     shift
     cd "$BUILD_DIR/demo"
     qv_wineserver_start
     rc=0
-    wine QVDemo.exe --screenshot "Z:${SHOT//\//\\}" "$@" || rc=$?
+    wine QVDemo.exe --screenshot-tour "Z:${TOUR//\//\\}" "$@" || rc=$?
     # Before the display goes away, so that Wine's processes end quietly.
     qv_wineserver_stop
     exit $rc
@@ -22,5 +22,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
     cd "$BUILD_DIR/demo"
     exec wine QVDemo.exe "$@"
 fi
+mkdir -p "$TOUR"
+rm -f "$TOUR"/*.png
 qv_in_display bash "$ROOT/tools/run-demo.sh" --in-display "$@"
-echo "Demo screenshot: $SHOT"
+echo "Screenshot tour: $TOUR"

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
@@ -43,7 +44,8 @@ std::string SolidBmp(int cx, int cy, COLORREF colour) {
 class SdkProgram {
 public:
     explicit SdkProgram(const std::wstring& program, const std::wstring& argument = L"") {
-        std::wstring line = L"\"" + SdkBin() + L"\\" + program + L"\" \"" + argument + L"\"";
+        std::wstring line = L"\"" + SdkBin() + L"\\" + program + L"\"";
+        if (!argument.empty()) line += L" \"" + argument + L"\"";
         STARTUPINFOW si = {};
         si.cb = sizeof(si);
         PROCESS_INFORMATION pi = {};
@@ -108,6 +110,38 @@ bool WaitUntil(Condition condition, DWORD nTimeoutMs) {
     return condition();
 }
 
+// The deepest visible child at the middle of the main window, whatever other windows of the
+// display lie over it: where a key typed after a click in the picture goes.
+HWND WindowInTheMiddle(HWND hMain) {
+    RECT rc;
+    GetClientRect(hMain, &rc);
+    POINT pt = {rc.right / 2, rc.bottom / 2};
+    HWND hWnd = hMain;
+    for (;;) {
+        HWND hChild = ChildWindowFromPointEx(hWnd, pt, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (!hChild || hChild == hWnd) return hWnd;
+        MapWindowPoints(hWnd, hChild, &pt, 1);
+        hWnd = hChild;
+    }
+}
+
+// Each key in turn, typed into the picture, and the title the demo shows after it.
+struct KeyStep {
+    WPARAM key;
+    const wchar_t* title;
+};
+
+void ExpectTitlesAfterKeys(HWND hMain, const wchar_t* pszFirstTitle, const std::vector<KeyStep>& steps) {
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == pszFirstTitle; }, 20000))
+        << "title " << testing::PrintToString(WindowText(hMain));
+    HWND hPicture = WindowInTheMiddle(hMain);
+    for (const KeyStep& step : steps) {
+        PostMessageW(hPicture, WM_KEYDOWN, step.key, 0);
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == step.title; }, 10000))
+            << "after key " << step.key << " the title is " << testing::PrintToString(WindowText(hMain));
+    }
+}
+
 }  // namespace
 
 // The sample shows the photo it is given, names it in its title once the library reported it
@@ -124,6 +158,8 @@ TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
     EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == photo; }, 10000))
         << "no PV_EVENT_FILELOADED reached the sample; its title is " << testing::PrintToString(WindowText(hMain));
 
+    // Above the windows of tests running beside this one, so that the screen shows the sample.
+    SetWindowPos(hMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT rc;
     GetClientRect(hMain, &rc);
     POINT centre = {rc.right / 2, rc.bottom / 2};
@@ -131,9 +167,7 @@ TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
     EXPECT_TRUE(WaitUntil([&] { return Near(ScreenPixel(centre), kPhotoColour); }, 10000))
         << "the middle of the window shows " << std::hex << ScreenPixel(centre) << ", not the photo";
 
-    HWND hPicture = WindowFromPoint(centre);
-    ASSERT_NE(hPicture, nullptr);
-    PostMessageW(hPicture, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(sample.WaitForExit(10000), 0u) << "the sample did not end on the preview's close request";
 }
 
@@ -145,4 +179,45 @@ TEST(SdkImportLibraries, EveryExportLinksAndAnswersThroughEitherLibrary) {
         ASSERT_TRUE(program.Started()) << "cannot start " << testing::PrintToString(std::wstring(pszProgram));
         EXPECT_EQ(program.WaitForExit(20000), 0u) << testing::PrintToString(std::wstring(pszProgram));
     }
+}
+
+// The demo given a folder shows its photos and videos in name order (without regard to case, other
+// files left out), Right and Left step through them round either end, and Escape ends it.
+TEST(SdkDemo, ShowsAFolderInNameOrderStepsWithTheArrowKeysAndEndsWithEscape) {
+    StagingFolder folder;
+    for (const wchar_t* pszName : {L"c-third.bmp", L"A-first.bmp", L"b-second.BMP"})
+        ASSERT_TRUE(folder.WriteText(pszName, SolidBmp(64, 48, kPhotoColour)));
+    ASSERT_TRUE(folder.WriteText(L"a-notes.txt", "not a picture"));
+
+    SdkProgram demo(L"QVDemo.exe", folder.Path());
+    ASSERT_TRUE(demo.Started());
+    HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
+    ASSERT_NE(hMain, nullptr);
+    ExpectTitlesAfterKeys(hMain, L"A-first.bmp (1/3) - QVPreview demo",
+                          {
+                              {VK_RIGHT, L"b-second.BMP (2/3) - QVPreview demo"},
+                              {VK_RIGHT, L"c-third.bmp (3/3) - QVPreview demo"},
+                              {VK_RIGHT, L"A-first.bmp (1/3) - QVPreview demo"},
+                              {VK_LEFT, L"c-third.bmp (3/3) - QVPreview demo"},
+                          });
+    PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(demo.WaitForExit(10000), 0u) << "Escape did not end the demo";
+}
+
+// Given nothing, the demo makes its sample set and shows it: four photos and a video that the
+// platform's DirectShow plays (a title without "cannot be shown").
+TEST(SdkDemo, WithoutFilesShowsItsOwnSampleSetVideoIncluded) {
+    SdkProgram demo(L"QVDemo.exe");
+    ASSERT_TRUE(demo.Started());
+    HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
+    ASSERT_NE(hMain, nullptr);
+    ExpectTitlesAfterKeys(hMain, L"Harbour.jpg (1/5) - QVPreview demo",
+                          {
+                              {VK_LEFT, L"Waves.avi (5/5) - QVPreview demo"},
+                              {VK_LEFT, L"Tower.jpg (4/5) - QVPreview demo"},
+                              {VK_LEFT, L"Night.bmp (3/5) - QVPreview demo"},
+                              {VK_LEFT, L"Meadow.png (2/5) - QVPreview demo"},
+                          });
+    PostMessageW(hMain, WM_CLOSE, 0, 0);
+    EXPECT_EQ(demo.WaitForExit(10000), 0u);
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/snapshot/AviFixture.h"
+#include "tools/avi/AviFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ mkdir -p "$OUT/corpus" "$OUT/artifacts"
 CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
     "$ROOT/tools/fuzz/AviIndexFuzz.cpp" "$ROOT/snapshot/AviIndexReader.cpp" -o "$OUT/avi-index-fuzz"
-clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tests/snapshot/AviFixture.cpp" \
+clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
     -o "$OUT/make-seeds"
 
 "$OUT/make-seeds" "$ROOT/tools/fuzz/seeds"

@@ -1,8 +1,10 @@
-// Writes small AVI files for the tests and the fuzz seeds: uncompressed RGB24 frames that each
-// carry their own number as a bar code, an "idx1" index with key frames at a chosen interval,
-// and optional audio, palette-change and odd-sized JUNK chunks. Portable: builds natively too.
+// Writes small AVI files for the tests, the fuzz seeds and the demo's sample video: uncompressed
+// RGB24 frames that each carry their own number as a bar code (or whatever a painter draws), an
+// "idx1" index with key frames at a chosen interval, and optional audio, palette-change and
+// odd-sized JUNK chunks. Portable: builds natively too.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct AviFixture {
     uint32_t paletteChangeEvery = 0;  // a "00pc" chunk before every Nth frame; 0: none
     uint32_t junkSize = 0;            // a top-level JUNK chunk of this size before "movi"; 0: none
     bool index = true;                // write the "idx1" chunk
+    // The pixels of frame n in FramePixels' layout; empty: FramePixels' bar code.
+    std::function<std::vector<uint8_t>(uint32_t n)> painter;
 
     std::vector<uint8_t> Bytes() const;
 

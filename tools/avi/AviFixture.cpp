@@ -180,7 +180,7 @@ std::vector<uint8_t> AviFixture::Bytes() const {
     for (uint32_t n = 0; n < frames; ++n) {
         if (paletteChangeEvery > 0 && n % paletteChangeEvery == 0) chunks.push_back({"00pc", 0, PaletteChange()});
         const uint32_t flags = keyInterval > 0 && n % keyInterval == 0 ? kKeyFrame : 0;
-        chunks.push_back({videoId, flags, FramePixels(width, height, n)});
+        chunks.push_back({videoId, flags, painter ? painter(n) : FramePixels(width, height, n)});
         if (audio) chunks.push_back({"01wb", kKeyFrame, std::vector<uint8_t>(AudioBytesPerFrame(*this), 0x80)});
     }
     WriteMoviAndIndex(w, chunks, index);
