@@ -14,6 +14,12 @@ HWND SafeOwner(CWnd* pParentWnd) {
 
 }  // namespace
 
+// Enter and the OK button, Escape and the Cancel button: the dialog manager sends both as clicks.
+const fw::MessageRow<CDialog> CDialog::kMessages[] = {
+    fw::OnCommand(IDOK, &CDialog::OnOK),
+    fw::OnCommand(IDCANCEL, &CDialog::OnCancel),
+};
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() {
@@ -73,19 +79,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == IDOK) {
-            OnOK();
-            *pResult = 0;
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            OnCancel();
-            *pResult = 0;
-            return TRUE;
-        }
-    }
-    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 BOOL CDialog::InitDialog(HWND hDlg) {
@@ -99,6 +94,8 @@ BOOL CDialog::InitDialog(HWND hDlg) {
     }
 }
 
+// The dialog manager calls this for every message, but InitDialog subclasses the window on the first
+// one: from then on StdWndProc sees each message first, and what it passes on gets FALSE here.
 INT_PTR CALLBACK CDialog::DialogProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return FALSE;
     AFX_MAINTAIN_STATE2 state(AfxGetStaticModuleState());

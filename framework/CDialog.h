@@ -3,6 +3,7 @@
 #include "CDataExchange.h"
 #include "CWnd.h"
 #include "DialogAnchors.h"
+#include "MessageTable.h"
 
 class CDialog : public CWnd {
 public:
@@ -27,6 +28,7 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
+    static const fw::MessageRow<CDialog> kMessages[];
     static INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL InitDialog(HWND hDlg);
 

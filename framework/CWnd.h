@@ -6,6 +6,10 @@
 
 #include "CString.h"
 
+namespace fw {
+struct TableAccess;
+}
+
 class CWnd {
 public:
     CWnd();
@@ -98,6 +102,7 @@ protected:
 
 private:
     friend class CDialog;
+    friend struct fw::TableAccess;
     explicit CWnd(HWND hSpecial);
     static LRESULT Dispatch(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 

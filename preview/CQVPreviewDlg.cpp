@@ -51,13 +51,13 @@ void DestroyPanel(Panel*& pPanel) {
 
 const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnCommand(IDC_CLOSE_PREVIEW, &CQVPreviewDlg::OnClosePreview),
-    fw::OnMessage(WM_SIZE, &CQVPreviewDlg::OnSize),
+    fw::OnMessage(WM_SIZE, &CQVPreviewDlg::OnSize).DefaultFirst(),
     fw::OnMessage(WM_GETDLGCODE, &CQVPreviewDlg::OnGetDlgCode),
-    fw::OnMessage(WM_LBUTTONDBLCLK, &CQVPreviewDlg::OnDoubleClick),
+    fw::OnPoint(WM_LBUTTONDBLCLK, fw::Coords::Signed, &CQVPreviewDlg::OnDoubleClick),
     fw::OnMessage(WM_PV_TOGGLEFULLSCREEN, &CQVPreviewDlg::OnToggleFullScreen),
-    fw::OnMessage(WM_PV_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
-    fw::OnMessage(WM_PV_MOUSEMOVE, &CQVPreviewDlg::OnEngineMouseMove),
-    fw::OnMessage(WM_PV_MOUSEWHEEL, &CQVPreviewDlg::OnEngineMouseWheel),
+    fw::OnKey(WM_PV_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
+    fw::OnPoint(WM_PV_MOUSEMOVE, fw::Coords::Unsigned, &CQVPreviewDlg::OnEngineMouseMove),
+    fw::OnWheel(WM_PV_MOUSEWHEEL, &CQVPreviewDlg::OnEngineMouseWheel),
     fw::OnMessage(WM_PV_PLAYSTOPPED, &CQVPreviewDlg::OnPlayStopped),
     fw::OnMessage(WM_PV_POSITION, &CQVPreviewDlg::OnPosition),
     fw::OnMessage(WM_PV_PLAYPROBE, &CQVPreviewDlg::OnPlayProbe),
@@ -122,7 +122,6 @@ BOOL CQVPreviewDlg::OnInitDialog() {
 }
 
 LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
-    Default();
     if (!m_bInitialized) return 0;
     if (!IsWindowVisible()) {
         CloseZoomPopup();

@@ -136,17 +136,17 @@ private:
     void ShowFileName(LPCWSTR pszPath);
     BOOL RequestFile(int nEvent, BOOL& bPendingFlag);
     BOOL ApplyPlayResult(int nEngineResult, int nNewState);
-    LRESULT OnPlayStopped(WPARAM wParam, LPARAM lParam);
+    void OnPlayStopped();
     LRESULT OnPosition(WPARAM wParam, LPARAM lParam);
-    LRESULT OnPlayProbe(WPARAM wParam, LPARAM lParam);
+    void OnPlayProbe();
     LRESULT OnPlayPause(WPARAM wParam, LPARAM lParam);
 
     // Full screen and input
-    LRESULT OnToggleFullScreen(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEngineKeyDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEngineMouseMove(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEngineMouseWheel(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDoubleClick(WPARAM wParam, LPARAM lParam);
+    void OnToggleFullScreen();
+    void OnEngineKeyDown(UINT nVirtKey);
+    void OnEngineMouseMove(POINT pt);
+    void OnEngineMouseWheel(UINT nKeys, short nDelta);
+    void OnDoubleClick(POINT pt);
     void OnClosePreview();
     void ShowFullScreenBar(BOOL bShow);
     // The fit button of the panel for the media type.

@@ -12,15 +12,14 @@ bool g_bWheelZoomInProgress = false;
 const int kRevealThreshold = 3;
 }  // namespace
 
-LRESULT CQVPreviewDlg::OnToggleFullScreen(WPARAM, LPARAM) {
-    if (m_bCropMode) return 0;
+void CQVPreviewDlg::OnToggleFullScreen() {
+    if (m_bCropMode) return;
     if (m_pEngine) m_pEngine->SetFullScreen(m_bFullScreen ? 0 : 1);
     m_bFullScreen = !m_bFullScreen;
     // The bar played the video to its end: the windowed controls catch up.
     if (m_nMediaType == PV_MEDIA_VIDEO && !m_bFullScreen && m_nPlayState == PV_PLAY_STOPPED && m_pVideoPanel)
         m_pVideoPanel->UpdatePlayState();
     ShowFullScreenBar(m_bFullScreen);
-    return 0;
 }
 
 void CQVPreviewDlg::ShowFullScreenBar(BOOL bShow) {
@@ -30,47 +29,42 @@ void CQVPreviewDlg::ShowFullScreenBar(BOOL bShow) {
     if (m_nDuration != 0) m_pEngine->SetLLCurrentFrame(llPosition);
 }
 
-LRESULT CQVPreviewDlg::OnEngineKeyDown(WPARAM wParam, LPARAM) {
-    if (wParam != VK_ESCAPE) return 0;
+void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
+    if (nVirtKey != VK_ESCAPE) return;
     ::OutputDebugStringW(L"CQVPreviewDlg::OnFSKeyDown VK_ESCAPE\n");
-    if (m_bCropMode) return 0;
+    if (m_bCropMode) return;
     if (!m_bFullScreen) {
         OnClosePreview();
-        return 0;
+        return;
     }
     if (m_pEngine) m_pEngine->SetFullScreen(0);
     m_bFullScreen = FALSE;
     ShowFullScreenBar(FALSE);
-    return 0;
 }
 
-LRESULT CQVPreviewDlg::OnEngineMouseMove(WPARAM, LPARAM lParam) {
-    if (!m_bFullScreen) return 0;
-    int x = LOWORD(lParam);
-    int y = HIWORD(lParam);
-    if (abs(x - m_nLastMouseX) <= kRevealThreshold || abs(y - m_nLastMouseY) <= kRevealThreshold) return 0;
-    m_nLastMouseX = x;
-    m_nLastMouseY = y;
-    return 0;
+void CQVPreviewDlg::OnEngineMouseMove(POINT pt) {
+    if (!m_bFullScreen) return;
+    if (abs(pt.x - m_nLastMouseX) <= kRevealThreshold || abs(pt.y - m_nLastMouseY) <= kRevealThreshold) return;
+    m_nLastMouseX = pt.x;
+    m_nLastMouseY = pt.y;
 }
 
-LRESULT CQVPreviewDlg::OnEngineMouseWheel(WPARAM wParam, LPARAM) {
-    POINT pt;
+void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {
+    POINT ptCursor;
     RECT rcWindow;
-    ::GetCursorPos(&pt);
+    ::GetCursorPos(&ptCursor);
     GetWindowRect(&rcWindow);
-    if (!::PtInRect(&rcWindow, pt)) return 0;
-    if (LOWORD(wParam) != MK_CONTROL) return 0;
+    if (!::PtInRect(&rcWindow, ptCursor)) return;
+    if (nKeys != MK_CONTROL) return;
     m_nFitMode = PV_FIT_WINDOW;
     RefreshZoomButton();
-    if (g_bWheelZoomInProgress) return 0;
+    if (g_bWheelZoomInProgress) return;
     g_bWheelZoomInProgress = true;
-    if (static_cast<short>(HIWORD(wParam)) < 0)
+    if (nDelta < 0)
         ZoomOut();
     else
         ZoomIn();
     g_bWheelZoomInProgress = false;
-    return 0;
 }
 
 void CQVPreviewDlg::RefreshZoomButton() {
@@ -78,9 +72,8 @@ void CQVPreviewDlg::RefreshZoomButton() {
     if (m_nMediaType == PV_MEDIA_VIDEO && m_pVideoPanel) m_pVideoPanel->RefreshZoomButton();
 }
 
-LRESULT CQVPreviewDlg::OnDoubleClick(WPARAM, LPARAM) {
+void CQVPreviewDlg::OnDoubleClick(POINT) {
     if (!m_bCropMode) OnClosePreview();
-    return 0;
 }
 
 void CQVPreviewDlg::OnClosePreview() {

@@ -266,11 +266,10 @@ BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {
     return TRUE;
 }
 
-LRESULT CQVPreviewDlg::OnPlayStopped(WPARAM, LPARAM) {
+void CQVPreviewDlg::OnPlayStopped() {
     m_nPlayState = PV_PLAY_STOPPED;
     m_nPosition = 0;
     if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
-    return 0;
 }
 
 LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {
@@ -279,9 +278,8 @@ LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {
     return 0;
 }
 
-LRESULT CQVPreviewDlg::OnPlayProbe(WPARAM, LPARAM) {
+void CQVPreviewDlg::OnPlayProbe() {
     if (m_nPlayState == PV_PLAY_PLAYING && m_nPosition == 0) SeekTo(1);
-    return 0;
 }
 
 LRESULT CQVPreviewDlg::OnPlayPause(WPARAM, LPARAM) {

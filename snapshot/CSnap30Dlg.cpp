@@ -21,6 +21,8 @@ constexpr DWORD kCloseDelayMs = 500;
 const fw::MessageRow<CSnap30Dlg> CSnap30Dlg::kMessages[] = {
     fw::OnMessage(WM_TIMER, &CSnap30Dlg::OnTimer),
     fw::OnMessage(WM_DESTROY, &CSnap30Dlg::OnDestroy),
+    fw::OnSysCommand(SC_CLOSE, &CSnap30Dlg::OnSysClose),
+    fw::OnMessage(WM_SNAP_FINISHED, &CSnap30Dlg::OnFinished),
 };
 
 BOOL CSnap30Dlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -59,16 +61,13 @@ void CSnap30Dlg::OnOK() { m_extract.AbortCapture(); }
 
 void CSnap30Dlg::OnCancel() { m_extract.AbortCapture(); }
 
-LRESULT CSnap30Dlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SYSCOMMAND && wParam == SC_CLOSE) {
-        m_extract.AbortCapture();
-        return 0;
-    }
-    if (message == WM_SNAP_FINISHED) {
-        ::Sleep(kCloseDelayMs);
-        CDialog::OnCancel();
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
+// The caption's close button also only asks the run to stop.
+void CSnap30Dlg::OnSysClose() { m_extract.AbortCapture(); }
+
+LRESULT CSnap30Dlg::OnFinished(WPARAM, LPARAM) {
+    ::Sleep(kCloseDelayMs);
+    CDialog::OnCancel();
+    return Default();
 }
 
 LRESULT CSnap30Dlg::OnTimer(WPARAM wParam, LPARAM) {

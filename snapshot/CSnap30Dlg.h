@@ -29,7 +29,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -39,6 +38,8 @@ private:
     static const fw::MessageRow<CSnap30Dlg> kMessages[];
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    void OnSysClose();
+    LRESULT OnFinished(WPARAM wParam, LPARAM lParam);
 
     static UINT ExtractThreadProc(LPVOID pParam);
     HRESULT RunExtraction();
