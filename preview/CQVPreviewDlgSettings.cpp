@@ -3,7 +3,15 @@
 #include "settings/QVSettingsInfo.h"
 
 BOOL CQVPreviewDlg::LoadSettings() {
-    if (!m_pSettings || !m_pSettings->LocateForApp()) return FALSE;
+    if (!m_pSettings) return FALSE;
+    LPCWSTR pszWhyNot = nullptr;
+    if (!m_pSettings->LocateForApp(&pszWhyNot)) {
+        // Without it the window stays without engine and panels; say why.
+        CString strTrace;
+        strTrace.Format(L"CQVPreviewDlg::OnInitDialog set-up stopped: settings not located (%ls)\n", pszWhyNot);
+        ::OutputDebugStringW(strTrace);
+        return FALSE;
+    }
     m_pSettings->SetSection(L"QVPreview");
     m_pSettings->ReadInt(L"Displaytime", m_nDisplayTime);
     return TRUE;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <initializer_list>
 
 namespace {
 
@@ -26,21 +27,48 @@ bool AppendPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszMore) {
     return ::PathAppendW(szPath, pszMore) != FALSE;
 }
 
-}  // namespace
+// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (also with a superscript 1, 2 or 3) name devices in
+// every folder, also followed by an extension or by spaces before it.
+bool IsDeviceName(LPCWSTR pszName) {
+    size_t nBase = wcscspn(pszName, L".");
+    while (nBase > 0 && pszName[nBase - 1] == L' ') --nBase;
+    wchar_t szBase[5] = L"";
+    if (nBase < 3 || nBase > 4) return false;
+    wcsncpy(szBase, pszName, nBase);
+    szBase[nBase] = L'\0';
+    for (LPCWSTR pszDevice : {L"CON", L"PRN", L"AUX", L"NUL"}) {
+        if (::_wcsicmp(szBase, pszDevice) == 0) return true;
+    }
+    if (nBase != 4) return false;
+    const wchar_t cPort = szBase[3];
+    if ((cPort < L'1' || cPort > L'9') && !wcschr(L"\x00b9\x00b2\x00b3", cPort)) return false;
+    szBase[3] = L'\0';
+    return ::_wcsicmp(szBase, L"COM") == 0 || ::_wcsicmp(szBase, L"LPT") == 0;
+}
 
-BOOL QVSettingsInfo::LocateForApp() {
+// Names the settings file and makes its folder; the reason when that is impossible, else null.
+LPCWSTR FindSettingsFile(CString& strFile) {
     CString strAppID;
-    if (!GetAppID(strAppID)) return FALSE;
-
+    if (!QVSettingsInfo::GetAppID(strAppID)) return L"no APPID in App.vni";
+    if (!QVSettingsInfo::IsSingleFolderName(strAppID)) return L"the APPID is not a single folder name";
     wchar_t szFolder[MAX_PATH] = L"";
     if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
         wcscpy(szFolder, L"C:\\");
-    if (!AppendPath(szFolder, L"Quorvex") || !AppendPath(szFolder, strAppID)) return FALSE;
-    CString strFile = CString(szFolder) + L"\\QVPreview2.cfg";
+    if (!AppendPath(szFolder, L"Quorvex") || !AppendPath(szFolder, strAppID)) return L"the settings path is too long";
+    strFile = CString(szFolder) + L"\\QVPreview2.cfg";
     // The initialisation-file functions take no longer path; refused before any folder is made.
-    if (strFile.GetLength() >= MAX_PATH) return FALSE;
-    if (!CreateFolderTree(szFolder)) return FALSE;
-    return SetFileName(strFile);
+    if (strFile.GetLength() >= MAX_PATH) return L"the settings path is too long";
+    if (!QVSettingsInfo::CreateFolderTree(szFolder)) return L"the settings folder cannot be created";
+    return nullptr;
+}
+
+}  // namespace
+
+BOOL QVSettingsInfo::LocateForApp(LPCWSTR* ppszWhyNot) {
+    CString strFile;
+    LPCWSTR pszWhyNot = FindSettingsFile(strFile);
+    if (ppszWhyNot) *ppszWhyNot = pszWhyNot;
+    return !pszWhyNot && SetFileName(strFile);
 }
 
 BOOL QVSettingsInfo::SetFileName(LPCWSTR pszFileName) {
@@ -95,6 +123,17 @@ CString QVSettingsInfo::GetModuleFolder() {
     wchar_t szDir[_MAX_DIR];
     ::_wsplitpath(szPath, szDrive, szDir, nullptr, nullptr);
     return CString(szDrive) + szDir;
+}
+
+bool QVSettingsInfo::IsSingleFolderName(LPCWSTR pszName) {
+    if (!pszName || !*pszName) return false;
+    for (LPCWSTR p = pszName; *p; ++p) {
+        if (*p < 32 || wcschr(L"\\/:*?\"<>|", *p)) return false;
+    }
+    // Also rules out "." and "..", which the platform would resolve as folders of their own.
+    wchar_t cLast = pszName[wcslen(pszName) - 1];
+    if (cLast == L'.' || cLast == L' ') return false;
+    return !IsDeviceName(pszName);
 }
 
 BOOL QVSettingsInfo::GetAppID(CString& strAppID) {

@@ -14,8 +14,9 @@ public:
 
     // Finds the host's APPID in "App.vni" beside the host executable, creates the folder
     // <application data>\Quorvex\<APPID> and names the file "QVPreview2.cfg" in it. FALSE (and
-    // no file known) when the APPID is absent, the folder cannot be made or the path is too long.
-    BOOL LocateForApp();
+    // no file known) when the APPID is absent or not one folder name, the folder cannot be made or
+    // the path is too long; ppszWhyNot then receives the reason, for a trace line.
+    BOOL LocateForApp(LPCWSTR* ppszWhyNot = nullptr);
 
     BOOL SetFileName(LPCWSTR pszFileName);
     void SetSection(LPCWSTR pszSection);
@@ -34,6 +35,10 @@ public:
     // Drive and folder of the host executable with the final backslash; empty on failure.
     static CString GetModuleFolder();
     static BOOL GetAppID(CString& strAppID);
+    // The APPID names one folder: no separators, stream or drive colon, device name (CON, NUL,
+    // COM1 and the like, also with an extension), characters files cannot have, or trailing dot
+    // or space, so that it can neither leave <application data>\Quorvex nor name a device.
+    static bool IsSingleFolderName(LPCWSTR pszName);
 
 private:
     CString m_strFileName;

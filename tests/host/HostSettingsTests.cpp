@@ -23,6 +23,8 @@ std::wstring SettingsFileFor(const std::wstring& appId) { return SettingsFolderF
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+
 // A name no other test process uses.
 std::wstring UniqueAppId(const wchar_t* pszCase) {
     return L"QVHostTests-" + std::to_wstring(GetCurrentProcessId()) + L"-" + pszCase;
@@ -35,23 +37,47 @@ void RemoveSettings(const std::wstring& appId) {
 
 }  // namespace
 
+// The probe's Escape (the window closes) writes this line whatever else happened.
+const char kEscapeTrace[] = "CQVPreviewDlg::OnFSKeyDown VK_ESCAPE";
+
+// The window says why with a trace line; an APPID that is not one folder name makes no folder
+// anywhere.
 TEST(HostSettings, WithoutAUsableAppIdTheWindowIsCreatedButDoesNothingAndWritesNothing) {
+    const std::string kNoAppID =
+        "CQVPreviewDlg::OnInitDialog set-up stopped: settings not located (no APPID in App.vni) | " +
+        std::string(kEscapeTrace);
+    const std::string kNotAName =
+        "CQVPreviewDlg::OnInitDialog set-up stopped: settings not located (the APPID is "
+        "not a single folder name) | " +
+        std::string(kEscapeTrace);
+    const std::wstring nested = UniqueAppId(L"outer") + L"\\inner";
     struct Case {
         const char* name;
-        const char* appInfo;  // nullptr: no "App.vni"
+        std::string appInfo;  // empty: no "App.vni"
         std::wstring settingsFile;
+        std::string trace;
+        bool bFolderOfFileMadeElsewhere;  // the ID could only have made that folder in this run
     };
     const Case cases[] = {
-        {"no App.vni", nullptr, SettingsFileFor(L"")},
-        {"APPID notfound", "[Main]\r\nAPPID=notfound\r\n", SettingsFileFor(L"notfound")},
-        {"APPID NotFound", "[Main]\r\nAPPID=NotFound\r\n", SettingsFileFor(L"NotFound")},
-        {"empty APPID", "[Main]\r\nAPPID=\r\n", SettingsFileFor(L"")},
-        {"APPID in another section", "[Other]\r\nAPPID=QVHostTestsOther\r\n", SettingsFileFor(L"QVHostTestsOther")},
+        {"no App.vni", "", SettingsFileFor(L""), kNoAppID, false},
+        {"APPID notfound", "[Main]\r\nAPPID=notfound\r\n", SettingsFileFor(L"notfound"), kNoAppID, false},
+        {"APPID NotFound", "[Main]\r\nAPPID=NotFound\r\n", SettingsFileFor(L"NotFound"), kNoAppID, false},
+        {"empty APPID", "[Main]\r\nAPPID=\r\n", SettingsFileFor(L""), kNoAppID, false},
+        {"APPID in another section", "[Other]\r\nAPPID=QVHostTestsOther\r\n", SettingsFileFor(L"QVHostTestsOther"),
+         kNoAppID, false},
+        // Would be C:\users\EscapedApp.
+        {"APPID climbing out", "[Main]\r\nAPPID=..\\..\\..\\..\\EscapedApp\r\n",
+         SettingsFileFor(L"..\\..\\..\\..\\EscapedApp"), kNotAName, true},
+        {"absolute APPID", "[Main]\r\nAPPID=C:\\QVHostTestsAbsolute\r\n", L"C:\\QVHostTestsAbsolute\\QVPreview2.cfg",
+         kNotAName, true},
+        {"APPID of two names", "[Main]\r\nAPPID=" + std::string(nested.begin(), nested.end()) + "\r\n",
+         SettingsFileFor(nested), kNotAName, true},
+        {"APPID naming a device", "[Main]\r\nAPPID=NUL.cfg\r\n", SettingsFileFor(L"NUL.cfg"), kNotAName, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StagingFolder folder;
-        if (c.appInfo) {
+        if (!c.appInfo.empty()) {
             ASSERT_TRUE(folder.WriteText(L"App.vni", c.appInfo));
         }
         ASSERT_TRUE(StageProbe(folder));
@@ -64,7 +90,11 @@ TEST(HostSettings, WithoutAUsableAppIdTheWindowIsCreatedButDoesNothingAndWritesN
         EXPECT_EQ(report["destroyed"], "1");
         EXPECT_EQ(report["afterDestroy"], "<nofile>");
         EXPECT_EQ(report["unloaded"], "1");
+        EXPECT_EQ(report["trace"], c.trace);
         EXPECT_FALSE(Exists(c.settingsFile));
+        if (c.bFolderOfFileMadeElsewhere) {
+            EXPECT_FALSE(Exists(FolderOf(c.settingsFile)));
+        }
     }
 }
 
@@ -104,18 +134,7 @@ TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
         EXPECT_EQ(report["afterClose"], c.written);
         EXPECT_EQ(report["destroyed"], "1");
         EXPECT_EQ(report["afterDestroy"], c.written);
+        EXPECT_EQ(report["trace"], kEscapeTrace);
         RemoveSettings(appId);
     }
-}
-
-TEST(HostSettings, AppIdOfTwoNamesMakesNestedSettingsFolders) {
-    std::wstring appId = UniqueAppId(L"outer") + L"\\inner";
-    StagingFolder folder;
-    ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n"));
-    ASSERT_TRUE(StageProbe(folder));
-    ProbeReport report = RunProbe(folder, SettingsFileFor(appId));
-    EXPECT_EQ(report["loadfile"], "1");
-    EXPECT_EQ(report["afterDestroy"], "0");
-    RemoveSettings(appId);
-    RemoveDirectoryW(SettingsFolderFor(UniqueAppId(L"outer")).c_str());
 }

@@ -2,8 +2,8 @@
 // own, writes there the "App.vni" it wants, and runs it once:
 //   host_probe.exe <report file> <settings file> <subfolder of QVPreview.dll, or "">
 // It creates a preview window, tries to play and load, closes it with Escape, destroys it and
-// writes what it saw as key=value lines into the report file. Its exit code is 0 when it
-// got to the end.
+// writes what it saw as key=value lines into the report file, with the library's trace lines
+// ("trace", joined by " | "). Its exit code is 0 when it got to the end.
 #include <windows.h>
 
 #include <cstdio>
@@ -45,6 +45,20 @@ std::wstring Displaytime(const wchar_t* pszSettings) {
     return sz;
 }
 
+std::string g_trace;
+
+// OutputDebugString raises this exception with the text (the wide form falls back to it); a
+// vectored handler sees it before anyone could swallow it, and lets it go on.
+LONG CALLBACK CatchTrace(EXCEPTION_POINTERS* pInfo) {
+    const EXCEPTION_RECORD* pRecord = pInfo->ExceptionRecord;
+    if (pRecord->ExceptionCode != DBG_PRINTEXCEPTION_C || pRecord->NumberParameters < 2)
+        return EXCEPTION_CONTINUE_SEARCH;
+    std::string line = reinterpret_cast<const char*>(pRecord->ExceptionInformation[1]);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    g_trace += (g_trace.empty() ? "" : " | ") + line;
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
     if (nEvent == PV_EVENT_CLOSE) ++*static_cast<int*>(pUserData);
     return 0;
@@ -82,6 +96,7 @@ int Run(Report& report, const wchar_t* pszSettings, const std::wstring& libraryF
     report.Add("afterDestroy", Displaytime(pszSettings));
     library.Reset();
     report.Add("unloaded", 1);
+    report.Add("trace", std::wstring(g_trace.begin(), g_trace.end()));
     return 0;
 }
 
@@ -91,5 +106,6 @@ int wmain(int argc, wchar_t** argv) {
     if (argc != 4) return 1;
     Report report(argv[1]);
     if (!report.IsOpen()) return 1;
+    AddVectoredExceptionHandler(1, &CatchTrace);
     return Run(report, argv[2], argv[3]);
 }

@@ -27,8 +27,9 @@ protected:
     static std::wstring AppInfoFile() { return ExeFolder() + L"\\App.vni"; }
     static std::wstring QuorvexFolder() { return AppDataFolder() + L"\\Quorvex"; }
 
+    // Quoted, so that spaces at either end reach the reader.
     bool WriteAppID(const std::wstring& appID) {
-        return WriteTextFile(AppInfoFile(), "[Main]\r\nAPPID=" + Narrow(appID) + "\r\n");
+        return WriteTextFile(AppInfoFile(), "[Main]\r\nAPPID=\"" + Narrow(appID) + "\"\r\n");
     }
     // <application data>\Quorvex\<first name of appID>, removed after the test.
     std::wstring SettingsFolder(const std::wstring& appID) {
@@ -75,7 +76,7 @@ TEST_F(AppInfoFileTest, GetAppIDReadsMainAPPIDAndTreatsEmptyAndNotFoundAsAbsent)
 }
 
 TEST_F(AppInfoFileTest, LocateMakesTheFolderOfTheAppIDUnderApplicationData) {
-    const std::wstring kAppIDs[] = {UniqueName(L"QVSettingsTest-"), UniqueName(L"QVSettingsTest-") + L"\\Nested"};
+    const std::wstring kAppIDs[] = {UniqueName(L"QVSettingsTest-"), UniqueName(L"QV Settings Test v1.2-")};
     for (const std::wstring& appID : kAppIDs) {
         SCOPED_TRACE(Narrow(appID));
         ASSERT_TRUE(WriteAppID(appID));
@@ -92,6 +93,120 @@ TEST_F(AppInfoFileTest, LocateMakesTheFolderOfTheAppIDUnderApplicationData) {
         int nValue = 0;
         EXPECT_TRUE(settings.ReadInt(L"Displaytime", nValue));
         EXPECT_EQ(nValue, 12);
+    }
+}
+
+// The APPID names one folder under <application data>\Quorvex; anything that could lead
+// elsewhere or name a device counts as settings that cannot be located.
+TEST_F(AppInfoFileTest, OnlyAnAppIDThatIsOneFolderNameIsLocated) {
+    const std::wstring unique = UniqueName(L"QVName-");
+    struct Case {
+        std::wstring appID;
+        bool bLocated;
+    } const kCases[] = {
+        {unique, true},
+        {unique + L" with spaces", true},
+        {unique + L".v2", true},
+        {L" " + unique, true},
+        {unique + L"..twice", true},
+        {L"COM10-" + unique, true},
+        {L"CONSOLE-" + unique, true},
+        {L"..\\..\\..\\..\\EscapedApp", false},
+        {L"..", false},
+        {L".", false},
+        {unique + L"\\Nested", false},
+        {unique + L"/Nested", false},
+        {L"\\" + unique, false},
+        {L"C:\\" + unique, false},
+        {L"C:" + unique, false},
+        {L"\\\\server\\share", false},
+        {unique + L":stream", false},
+        {unique + L".", false},
+        {unique + L" ", false},
+        {unique + L"*", false},
+        {unique + L"?", false},
+        {unique + L"<a>", false},
+        {unique + L"|a", false},
+        {unique + L"\"a", false},
+        {unique + L"\ta", false},
+        {L"CON", false},
+        {L"con", false},
+        {L"Prn", false},
+        {L"AUX", false},
+        {L"NUL.txt", false},
+        {L"nul .cfg", false},
+        {L"COM1", false},
+        {L"com9.log", false},
+        {L"LPT1", false},
+        {L"lpt9", false},
+    };
+    const std::wstring escaped = AppDataFolder() + L"\\..\\..\\..\\EscapedApp";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(Narrow(c.appID));
+        ASSERT_TRUE(WriteAppID(c.appID));
+        if (c.bLocated) SettingsFolder(c.appID);
+        QVSettingsInfo settings;
+        LPCWSTR pszWhyNot = L"untouched";
+        EXPECT_EQ(settings.LocateForApp(&pszWhyNot), c.bLocated ? TRUE : FALSE);
+        if (c.bLocated) {
+            EXPECT_EQ(pszWhyNot, nullptr);
+            EXPECT_TRUE(IsFolder(QuorvexFolder() + L"\\" + c.appID));
+        } else {
+            ASSERT_NE(pszWhyNot, nullptr);
+            EXPECT_STREQ(pszWhyNot, L"the APPID is not a single folder name");
+        }
+        settings.SetSection(L"QVPreview");
+        EXPECT_EQ(settings.WriteInt(L"Displaytime", 1), c.bLocated ? TRUE : FALSE);
+        EXPECT_FALSE(IsFolder(escaped));
+    }
+}
+
+// Names the test cannot write through the 8-bit "App.vni": the ports with a superscript digit
+// are devices too, other names beyond ASCII are ordinary folder names.
+TEST(AppIDFolderName, NamesBeyondAsciiAreJudgedAsFolderNames) {
+    struct Case {
+        const wchar_t* pszName;
+        bool bSingleFolder;
+    } const kCases[] = {
+        {L"COM\x00b9", false},
+        {L"lpt\x00b2", false},
+        {L"LPT\x00b3.txt", false},
+        {L"COM\x00b4", true},
+        {L"Fotos-\x00fc\x00e4", true},
+        {L"\x65e5\x672c", true},
+        {L"a\x2215"
+         L"b",
+         true},
+        {L"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName ? Narrow(c.pszName) : "(null)");
+        EXPECT_EQ(QVSettingsInfo::IsSingleFolderName(c.pszName), c.bSingleFolder);
+    }
+}
+
+TEST_F(AppInfoFileTest, TheReasonForSettingsThatCannotBeLocatedIsGiven) {
+    const std::string longAppID = "[Main]\r\nAPPID=" + std::string(250, 'x') + "\r\n";
+    struct Case {
+        const char* pszFile;  // nullptr: no App.vni
+        const wchar_t* pszWhyNot;
+    } const kCases[] = {
+        {nullptr, L"no APPID in App.vni"},
+        {"[Main]\r\nAPPID=NotFound\r\n", L"no APPID in App.vni"},
+        {"[Main]\r\nAPPID=a\\b\r\n", L"the APPID is not a single folder name"},
+        {longAppID.c_str(), L"the settings path is too long"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszFile ? c.pszFile : "(no App.vni)");
+        DeleteFileW(AppInfoFile().c_str());
+        if (c.pszFile) {
+            ASSERT_TRUE(WriteTextFile(AppInfoFile(), c.pszFile));
+        }
+        QVSettingsInfo settings;
+        LPCWSTR pszWhyNot = nullptr;
+        EXPECT_FALSE(settings.LocateForApp(&pszWhyNot));
+        EXPECT_STREQ(pszWhyNot, c.pszWhyNot);
     }
 }
 
