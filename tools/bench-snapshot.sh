@@ -8,7 +8,14 @@ source "$(dirname "$0")/wine-env.sh"
 RUNS="${1:-7}"
 WORK="$BUILD_DIR/bench-snapshot"
 
+# Set-up and build as for the tests, then whatever happens the wineserver started here and the
+# working folder do not outlive the run.
 qv_build snapshot_bench >/dev/null
+cleanup() {
+    qv_wineserver_stop
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
 wine_prefix_init
 rm -rf "$WORK"
 mkdir -p "$WORK/ours" "$WORK/ffmpeg"
@@ -40,8 +47,6 @@ our_runs() {
         "$(winepath -w "$WORK/ours")" $((RUNS + 1)) </dev/null | tr -d '\r' | tail -n "$RUNS")
 }
 
-# Whatever happens from here, the wineserver started for the runs does not outlive them.
-trap qv_wineserver_stop EXIT
 qv_wineserver_start
 printf '%-26s %10s %10s %8s\n' "start" "ours ms" "ffmpeg ms" "ratio"
 for position in "10.00 key frame 250" "9.96 frame 249 (before a key frame)"; do
