@@ -28,4 +28,8 @@ function(qv_dll target file_name description)
         target_link_options(${target} PRIVATE -Wl,--kill-at)
     endif()
     qv_version_info(${target} "${file_name}" "${description}")
+    # The entry point of framework/dllentry gives back the thread-local-storage slots that the
+    # statically linked runtime takes, so that loading and unloading costs the host nothing.
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/framework/dllentry/DllEntry.cpp)
+    target_link_options(${target} PRIVATE -Wl,--entry=_QvDllEntry@12)
 endfunction()

@@ -29,3 +29,9 @@ bool CopyEngineDouble(const std::wstring& targetPath) {
     std::wstring source = StagingFolder::BinFolder() + L"\\" + kEngineDouble;
     return CopyFileW(source.c_str(), targetPath.c_str(), FALSE) != FALSE;
 }
+
+bool StageStandIns(StagingFolder& folder) {
+    return folder.CopyFromBin(L"..\\..\\demo\\QVPVViewEngU.dll") && folder.CopyFromBin(L"..\\..\\demo\\HookWndU.DLL");
+}
+
+std::wstring BuiltFile(const std::wstring& relative) { return StagingFolder::BinFolder() + L"\\..\\" + relative; }

@@ -19,3 +19,8 @@ bool StageParts(StagingFolder& folder, unsigned parts = kStageAll);
 std::wstring StagedLibraryPath(const StagingFolder& folder);
 // Copies the engine double into any folder under the given file name.
 bool CopyEngineDouble(const std::wstring& targetPath);
+// The working engine and skin library (written for the demo) beside the library instead of the
+// engine double: they run DirectShow, GDI+ and common controls as shipped ones do.
+bool StageStandIns(StagingFolder& folder);
+// A built file by its path relative to the build's bin/ folder (L"testdoubles\\HookWndU.DLL").
+std::wstring BuiltFile(const std::wstring& relative);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "HostReport.h"
 #include "HostWindow.h"
 #include "PreviewApi.h"
 #include "ScopedLibrary.h"
@@ -16,26 +17,6 @@
 #include "engine/EngineMessages.h"
 
 namespace {
-
-class Report {
-public:
-    explicit Report(const wchar_t* pszPath) : m_pFile(_wfopen(pszPath, L"w")) {}
-    ~Report() {
-        if (m_pFile) fclose(m_pFile);
-    }
-    Report(const Report&) = delete;
-    Report& operator=(const Report&) = delete;
-
-    bool IsOpen() const { return m_pFile != nullptr; }
-    void Add(const char* pszKey, const std::wstring& value) {
-        fprintf(m_pFile, "%s=%ls\n", pszKey, value.c_str());
-        fflush(m_pFile);
-    }
-    void Add(const char* pszKey, long long value) { Add(pszKey, std::to_wstring(value)); }
-
-private:
-    FILE* m_pFile;
-};
 
 // The stored value, "<none>" without the key, "<nofile>" without the file.
 std::wstring Displaytime(const wchar_t* pszSettings) {
@@ -64,7 +45,7 @@ int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
     return 0;
 }
 
-int Run(Report& report, const wchar_t* pszSettings, const std::wstring& libraryFolder) {
+int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libraryFolder) {
     std::wstring folder = StagingFolder::BinFolder();
     std::wstring libraryPath =
         folder + L"\\" + (libraryFolder.empty() ? L"" : libraryFolder + L"\\") + L"QVPreview.dll";
@@ -104,7 +85,7 @@ int Run(Report& report, const wchar_t* pszSettings, const std::wstring& libraryF
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) return 1;
-    Report report(argv[1]);
+    HostReport report(argv[1]);
     if (!report.IsOpen()) return 1;
     AddVectoredExceptionHandler(1, &CatchTrace);
     return Run(report, argv[2], argv[3]);

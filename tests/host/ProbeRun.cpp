@@ -13,32 +13,40 @@ bool StageProbe(StagingFolder& folder, bool bWithLibrary) {
            folder.WriteText(L"clip.MPEG", "");
 }
 
-ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder) {
-    ProbeReport report;
+HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program, const std::wstring& arguments,
+                       DWORD dwTimeoutMs) {
+    HostRun run;
     std::wstring reportFile = folder.PathOf(L"report.txt");
-    std::wstring commandLine = L"\"" + folder.PathOf(L"host_probe.exe") + L"\" \"" + reportFile + L"\" \"" +
-                               settingsFile + L"\" \"" + libraryFolder + L"\"";
+    DeleteFileW(reportFile.c_str());
+    std::wstring commandLine = L"\"" + folder.PathOf(program) + L"\" \"" + reportFile + L"\" " + arguments;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si,
                         &pi)) {
-        ADD_FAILURE() << "cannot start the probe, error " << GetLastError();
-        return report;
+        ADD_FAILURE() << "cannot start " << testing::PrintToString(program) << ", error " << GetLastError();
+        return run;
     }
     ScopedHandle process(pi.hProcess);
     ScopedHandle thread(pi.hThread);
-    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
+    run.bFinished = WaitForSingleObject(pi.hProcess, dwTimeoutMs) == WAIT_OBJECT_0;
+    if (!run.bFinished) {
         TerminateProcess(pi.hProcess, 99);
-        ADD_FAILURE() << "the probe did not finish";
+        WaitForSingleObject(pi.hProcess, 5000);
     }
-    DWORD dwExit = 0;
-    GetExitCodeProcess(pi.hProcess, &dwExit);
-    EXPECT_EQ(dwExit, 0u) << "the probe stopped early or crashed";
+    GetExitCodeProcess(pi.hProcess, &run.dwExitCode);
     std::ifstream in(reportFile.c_str());
     for (std::string line; std::getline(in, line);) {
         size_t eq = line.find('=');
-        if (eq != std::string::npos) report[line.substr(0, eq)] = line.substr(eq + 1);
+        if (eq != std::string::npos) run.report[line.substr(0, eq)] = line.substr(eq + 1);
     }
-    return report;
+    return run;
+}
+
+ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder) {
+    HostRun run =
+        RunHostProgram(folder, L"host_probe.exe", L"\"" + settingsFile + L"\" \"" + libraryFolder + L"\"", 30000);
+    EXPECT_TRUE(run.bFinished) << "the probe did not finish";
+    EXPECT_EQ(run.dwExitCode, 0u) << "the probe stopped early or crashed";
+    return run.report;
 }

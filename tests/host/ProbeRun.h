@@ -1,11 +1,24 @@
-// Runs the probe program (ProbeMain.cpp) from a staging folder and reads its report.
+// Runs the host programs of the tests (ProbeMain.cpp, LifetimeHostMain.cpp) from a staging folder
+// and reads their reports.
 #pragma once
+#include <windows.h>
+
 #include <map>
 #include <string>
 
 #include "StagingFolder.h"
 
 using ProbeReport = std::map<std::string, std::string>;
+
+struct HostRun {
+    ProbeReport report;
+    bool bFinished = false;  // false: ended by the test after the time allowed
+    DWORD dwExitCode = 0;
+};
+// Runs a program of the folder with the folder as its current folder, as
+// "<program> <report file> <arguments>"; one that is still running after dwTimeoutMs is ended.
+HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program, const std::wstring& arguments,
+                       DWORD dwTimeoutMs);
 
 // Copies the probe and an empty clip.MPEG into the folder; the library goes beside it unless the
 // test stages it itself.

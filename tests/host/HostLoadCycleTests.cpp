@@ -1,0 +1,76 @@
+// A host that loads and frees our libraries thousands of times in one process: each load must
+// give back the thread-local-storage slots it took (a process has 1,088 of them, and the
+// statically linked thread runtime takes one per module unless the module gives it back). The
+// host is a program of its own, so that one that runs out of slots fails with how far it got.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "HostStaging.h"
+#include "ProbeRun.h"
+#include "StagingFolder.h"
+
+namespace {
+const int kCycles = 2000;
+// Below the case's own time limit, so that a host that hangs is reported with how far it got.
+const DWORD kTimeoutMs = 580000;
+
+bool StageHost(StagingFolder& folder) {
+    return folder.CopyFromBin(L"host_lifetime.exe") && folder.WriteText(L"App.vni", "[Main]\r\nAPPID=QVHostTests\r\n");
+}
+
+// Runs the cycles in the host program; the free slots afterwards match those before.
+void ExpectCyclesKeepSlots(StagingFolder& folder, const wchar_t* pszCommand, const std::wstring& library) {
+    ASSERT_NE(GetFileAttributesW(library.c_str()), INVALID_FILE_ATTRIBUTES) << "not built";
+    ASSERT_TRUE(StageHost(folder));
+    HostRun run =
+        RunHostProgram(folder, L"host_lifetime.exe",
+                       std::wstring(pszCommand) + L" \"" + library + L"\" " + std::to_wstring(kCycles), kTimeoutMs);
+    ProbeReport& report = run.report;
+    EXPECT_TRUE(run.bFinished) << "the host did not finish";
+    EXPECT_EQ(run.dwExitCode, 0u) << "the host stopped after " << report["cycles"] << " cycles";
+    EXPECT_EQ(report["cycles"], std::to_string(kCycles));
+    EXPECT_EQ(report["slotsAfter"], report["slotsBefore"]);
+    std::printf("free TLS slots: %s before, %s after %s cycles\n", report["slotsBefore"].c_str(),
+                report["slotsAfter"].c_str(), report["cycles"].c_str());
+}
+
+void ExpectLoadCyclesKeepSlots(const std::wstring& library) {
+    StagingFolder folder;
+    ExpectCyclesKeepSlots(folder, L"slots", library);
+}
+}  // namespace
+
+// One library to a case, so that the cases run side by side.
+TEST(HostLoadCycles, LibraryWithItsResourceLoaderGivesBackItsSlots) {
+    StagingFolder folder;
+    ASSERT_TRUE(StageParts(folder, kStageLibrary | kStageLoader | kStageResources));
+    ExpectCyclesKeepSlots(folder, L"slots", StagedLibraryPath(folder));
+}
+
+TEST(HostLoadCycles, ResourceLoaderGivesBackItsSlots) { ExpectLoadCyclesKeepSlots(BuiltFile(L"QVLoadRs.dll")); }
+
+TEST(HostLoadCycles, StandInEngineGivesBackItsSlots) {
+    ExpectLoadCyclesKeepSlots(BuiltFile(L"..\\demo\\QVPVViewEngU.dll"));
+}
+
+TEST(HostLoadCycles, StandInSkinLibraryGivesBackItsSlots) {
+    ExpectLoadCyclesKeepSlots(BuiltFile(L"..\\demo\\HookWndU.DLL"));
+}
+
+TEST(HostLoadCycles, EngineDoubleGivesBackItsSlots) {
+    ExpectLoadCyclesKeepSlots(BuiltFile(L"testdoubles\\QVPVViewEngU.dll"));
+}
+
+TEST(HostLoadCycles, SkinDoubleGivesBackItsSlots) {
+    ExpectLoadCyclesKeepSlots(BuiltFile(L"testdoubles\\HookWndU.DLL"));
+}
+
+// Far more windows than the 540 or so after which a leaking engine and skin library ran out.
+TEST(HostLoadCycles, PreviewWindowsThatReloadEngineAndSkinKeepTheSlots) {
+    StagingFolder folder;
+    ASSERT_TRUE(StageParts(folder, kStageLibrary | kStageLoader | kStageResources));
+    ASSERT_TRUE(StageStandIns(folder));
+    ExpectCyclesKeepSlots(folder, L"windows", StagedLibraryPath(folder));
+}
