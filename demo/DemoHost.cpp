@@ -19,6 +19,7 @@
 #include "GdiplusSession.h"
 #include "MediaFiles.h"
 #include "QVPreview.h"
+#include "SampleTour.h"
 #include "ScreenshotTour.h"
 
 namespace {
@@ -58,21 +59,6 @@ std::vector<std::wstring> ExpandPaths(const std::vector<std::wstring>& paths) {
     return files;
 }
 
-// The states the product has today, on the sample set. Still to come, once they exist: the photo
-// and video control panels, the crop confirmation panel, the zoom and volume popups and the
-// full-screen bar.
-std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wstring& folder) {
-    auto show = [&viewer](const wchar_t* pszName) { return [&viewer, pszName] { viewer.ShowFileNamed(pszName); }; };
-    auto png = [&folder](const wchar_t* pszName) { return folder + L"\\" + pszName + L".png"; };
-    return {
-        {png(L"01-photo-fitted"), show(kSampleLarge), 1500},
-        {png(L"02-photo-actual-size"), show(kSampleSmall), 1000},
-        {png(L"03-photo-portrait"), show(kSamplePortrait), 1000},
-        {png(L"04-video-playing"), show(kSampleVideo), 2500},
-        {png(L"05-video-paused"), [&viewer] { Pause(viewer.Preview()); }, 1000},
-    };
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -96,7 +82,7 @@ int wmain(int argc, wchar_t** argv) {
         CreateDirectoryW(options.tourFolder.c_str(), nullptr);
         tour.reset(new ScreenshotTour(viewer.MainWindow(), SampleTour(viewer, options.tourFolder)));
     } else if (!options.screenshot.empty()) {
-        tour.reset(new ScreenshotTour(viewer.MainWindow(), {{options.screenshot, [] {}, 2500}}));
+        tour.reset(new ScreenshotTour(viewer.MainWindow(), {{options.screenshot, [] {}, 2500, nullptr}}));
     }
     if (tour) tour->Start();
 

@@ -37,10 +37,9 @@ bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeT
     return GdipSaveImageToFile(image.Get(), pszPath, &clsid, nullptr) == Gdiplus::Ok;
 }
 
-bool SaveWindowScreenshot(HWND hWnd, const wchar_t* pszPngPath) {
-    RECT rc;
-    GetWindowRect(hWnd, &rc);
+bool SaveScreenRect(const RECT& rc, const wchar_t* pszPngPath) {
     int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    if (cx <= 0 || cy <= 0) return false;
     ScopedDC screen(nullptr);
     ScopedMemoryDC memory(screen.Get());
     ScopedBitmap bitmap(CreateCompatibleBitmap(screen.Get(), cx, cy));
@@ -51,3 +50,17 @@ bool SaveWindowScreenshot(HWND hWnd, const wchar_t* pszPngPath) {
     }
     return SaveBitmap(bitmap.Get(), pszPngPath, L"image/png");
 }
+
+RECT WindowContentRect(HWND hWnd) {
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    // The menu bar belongs to the picture; the caption is left out, since without a window
+    // manager nobody draws it.
+    MENUBARINFO menu = {};
+    menu.cbSize = sizeof(menu);
+    if (GetMenu(hWnd) && GetMenuBarInfo(hWnd, OBJID_MENU, 0, &menu)) rc.top = menu.rcBar.top;
+    return rc;
+}
+
+RECT ScreenRect() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }

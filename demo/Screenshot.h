@@ -4,5 +4,9 @@
 
 // Writes the bitmap with the encoder for the MIME type ("image/png", "image/jpeg").
 bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType);
-// Saves what the screen shows inside the window's rectangle as a PNG file.
-bool SaveWindowScreenshot(HWND hWnd, const wchar_t* pszPngPath);
+// Saves what the screen shows inside the rectangle (screen coordinates) as a PNG file.
+bool SaveScreenRect(const RECT& rc, const wchar_t* pszPngPath);
+// The window's menu bar and client area, in screen coordinates.
+RECT WindowContentRect(HWND hWnd);
+// The whole primary screen.
+RECT ScreenRect();

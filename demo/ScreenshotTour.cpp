@@ -1,5 +1,7 @@
 #include "ScreenshotTour.h"
 
+#include <shlwapi.h>
+
 #include <cstdio>
 
 #include "Screenshot.h"
@@ -27,7 +29,7 @@ void ScreenshotTour::Start() {
 void ScreenshotTour::Enter(size_t nState) {
     m_nState = nState;
     if (m_nState >= m_states.size()) {
-        PostMessageW(m_hWindow, WM_CLOSE, 0, 0);
+        Finish();
         return;
     }
     m_states[m_nState].enter();
@@ -42,13 +44,26 @@ void CALLBACK ScreenshotTour::OnTimer(HWND, UINT, UINT_PTR nTimer, DWORD) {
 }
 
 void ScreenshotTour::ShootAndGoOn() {
-    const std::wstring& path = m_states[m_nState].pngPath;
-    if (SaveWindowScreenshot(m_hWindow, path.c_str())) {
-        wprintf(L"screenshot saved: %ls\n", path.c_str());
-    } else {
-        wprintf(L"screenshot failed: %ls\n", path.c_str());
+    const State& state = m_states[m_nState];
+    std::wstring missing = state.missing ? state.missing() : std::wstring();
+    RECT rc = state.bWholeScreen ? ScreenRect() : WindowContentRect(m_hWindow);
+    const wchar_t* pszName = PathFindFileNameW(state.pngPath.c_str());
+    if (!SaveScreenRect(rc, state.pngPath.c_str())) {
+        wprintf(L"%ls: could not be saved\n", pszName);
         ++m_nFailures;
+    } else if (!missing.empty()) {
+        wprintf(L"%ls: saved, but without %ls\n", pszName, missing.c_str());
+        ++m_nFailures;
+    } else {
+        wprintf(L"%ls: saved\n", pszName);
     }
     fflush(stdout);
     Enter(m_nState + 1);
+}
+
+void ScreenshotTour::Finish() {
+    wprintf(L"screenshot tour: %u of %u pictures complete\n", unsigned(m_states.size() - size_t(m_nFailures)),
+            unsigned(m_states.size()));
+    fflush(stdout);
+    PostMessageW(m_hWindow, WM_CLOSE, 0, 0);
 }

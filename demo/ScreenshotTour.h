@@ -1,5 +1,6 @@
-// Drives the viewer through a list of states and saves a PNG of its window in each, then closes
-// the window: pictures of the product for machines without a real display, and for the README.
+// Drives the viewer through a list of states and saves a PNG of each, then closes the window:
+// pictures of the product for machines without a real display, and for the README. Every state
+// is attempted; one whose windows are not all there is still saved, and reported as incomplete.
 #pragma once
 #include <windows.h>
 
@@ -12,7 +13,10 @@ public:
     struct State {
         std::wstring pngPath;
         std::function<void()> enter;  // brings the viewer into the state
-        DWORD nSettleMs;              // time the window gets to show it before the picture
+        DWORD nSettleMs;              // time the windows get to show it before the picture
+        // What the picture should show and the windows do not: empty when all is there.
+        std::function<std::wstring()> missing;
+        bool bWholeScreen = false;  // the screen rather than the viewer's window
     };
 
     ScreenshotTour(HWND hWindow, std::vector<State> states);
@@ -22,13 +26,14 @@ public:
 
     // Enters the first state; the rest follows from the message loop.
     void Start();
-    // Number of pictures that could not be saved.
+    // States whose picture could not be saved or lacks something.
     int Failures() const { return m_nFailures; }
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
     void Enter(size_t nState);
     void ShootAndGoOn();
+    void Finish();
 
     HWND m_hWindow;
     std::vector<State> m_states;

@@ -1,11 +1,15 @@
-// The stand-in skin library's instances: the dialog each one is attached to, its skin file, and
-// the dialog's buttons, which show a short text for the picture a button request names.
+// The stand-in skin library's instances: the dialog each one is attached to and its look. An
+// attached dialog and its static controls take the skin's colours; its buttons draw themselves
+// with the skin's faces and the picture of their control, or the one a button request names.
 #pragma once
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "IconPainter.h"
+#include "SkinLook.h"
 
 class SkinHook {
 public:
@@ -21,16 +25,26 @@ public:
     void EndAll();
 
 private:
+    struct Button {
+        std::string picture;  // named by a button request; empty: the control's own
+        bool bHot = false;
+    };
     struct Attachment {
         HWND hDialog = nullptr;
         std::wstring skinFile;
-        std::vector<HWND> buttons;
+        std::unique_ptr<SkinLook> look;
+        std::map<HWND, Button> buttons;
     };
 
+    static LRESULT CALLBACK DialogProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uIdSubclass,
+                                       DWORD_PTR dwRefData);
     static LRESULT CALLBACK ButtonProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uIdSubclass,
                                        DWORD_PTR dwRefData);
     static BOOL CALLBACK AttachButton(HWND hChild, LPARAM lParam);
     static void Detach(int nInstance, Attachment& attachment);
+    static void PaintButton(HWND hButton, HDC hDC, const Button& button, SkinLook& look);
+
+    Attachment* Find(int nInstance);
 
     std::map<int, Attachment> m_instances;
     int m_nLastInstance = 0;

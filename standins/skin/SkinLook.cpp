@@ -1,0 +1,129 @@
+#include "SkinLook.h"
+
+#include <gdiplus.h>
+#include <shlwapi.h>
+
+#include <cwchar>
+#include <memory>
+
+#include "GdiplusSession.h"
+#include "ScopedGpImage.h"
+#include "ScopedMemoryDC.h"
+#include "ScopedSelectObject.h"
+
+namespace {
+using namespace Gdiplus::DllExports;
+
+// The look without a skin file: dark panels, light icons, a blue checked face.
+const SkinColours kBuiltIn = {0x2B2622, 0xEEEAE6, 0x463F38, 0x5C534A, 0x2E2925, 0x9A6A2E, 0x5E5650};
+
+COLORREF ReadColour(const std::wstring& file, const wchar_t* pszKey, COLORREF crDefault) {
+    wchar_t szValue[32] = L"";
+    GetPrivateProfileStringW(L"Colours", pszKey, L"", szValue, 32, file.c_str());
+    wchar_t* pEnd = nullptr;
+    unsigned long value = wcstoul(szValue, &pEnd, 0);
+    return (pEnd == szValue || value > 0xFFFFFF) ? crDefault : COLORREF(value);
+}
+
+std::wstring PictureFolder(const std::wstring& skinFile) {
+    wchar_t szFolder[MAX_PATH];
+    if (skinFile.empty() || wcsncpy_s(szFolder, skinFile.c_str(), _TRUNCATE) != 0 || !PathRemoveFileSpecW(szFolder))
+        return std::wstring();
+    wchar_t szSub[MAX_PATH] = L"";
+    GetPrivateProfileStringW(L"Pictures", L"Folder", L"", szSub, MAX_PATH, skinFile.c_str());
+    if (*szSub && !PathAppendW(szFolder, szSub)) return std::wstring();
+    return szFolder;
+}
+
+struct GraphicsDeleter {
+    void operator()(Gdiplus::GpGraphics* p) const { GdipDeleteGraphics(p); }
+};
+
+}  // namespace
+
+SkinLook::SkinLook(const std::wstring& skinFile) : m_colours(kBuiltIn), m_pictureFolder(PictureFolder(skinFile)) {
+    if (!skinFile.empty() && PathFileExistsW(skinFile.c_str())) {
+        m_colours.background = ReadColour(skinFile, L"Background", kBuiltIn.background);
+        m_colours.text = ReadColour(skinFile, L"Text", kBuiltIn.text);
+        m_colours.face = ReadColour(skinFile, L"ButtonFace", kBuiltIn.face);
+        m_colours.hot = ReadColour(skinFile, L"ButtonHot", kBuiltIn.hot);
+        m_colours.pressed = ReadColour(skinFile, L"ButtonPressed", kBuiltIn.pressed);
+        m_colours.checked = ReadColour(skinFile, L"ButtonChecked", kBuiltIn.checked);
+        m_colours.border = ReadColour(skinFile, L"Border", kBuiltIn.border);
+    }
+    m_background.Reset(CreateSolidBrush(m_colours.background));
+}
+
+bool SkinLook::HasPicture(const std::string& picture) const {
+    if (IconForPicture(picture) != Icon::None) return true;
+    std::wstring path = PicturePath(picture);
+    return !path.empty() && PathFileExistsW(path.c_str());
+}
+
+// A plain file name of the picture folder: a name with a path in it reads nothing.
+std::wstring SkinLook::PicturePath(const std::string& picture) const {
+    if (m_pictureFolder.empty() || picture.empty() || picture.find_first_of(":\\/") != std::string::npos ||
+        picture.find("..") != std::string::npos)
+        return std::wstring();
+    std::wstring path = m_pictureFolder + L"\\";
+    for (char c : picture) path += wchar_t(static_cast<unsigned char>(c));
+    return path;
+}
+
+void SkinLook::DrawPicture(HDC hDC, const std::string& picture, const RECT& rc, int nSize, bool bDisabled) {
+    if (nSize <= 0) return;
+    const std::vector<uint32_t>& pixels = Pixels(picture, nSize);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = nSize;
+    info.bmiHeader.biHeight = -nSize;  // top-down, as the pixels are kept
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    ScopedBitmap bitmap(CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    if (!bitmap.Get()) return;
+    memcpy(pBits, pixels.data(), pixels.size() * sizeof(uint32_t));
+    ScopedMemoryDC memory(hDC);
+    ScopedSelectObject select(memory.Get(), bitmap.Get());
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, BYTE(bDisabled ? 90 : 255), AC_SRC_ALPHA};
+    int x = rc.left + (rc.right - rc.left - nSize) / 2;
+    int y = rc.top + (rc.bottom - rc.top - nSize) / 2;
+    GdiAlphaBlend(hDC, x, y, nSize, nSize, memory.Get(), 0, 0, nSize, nSize, blend);
+}
+
+const std::vector<uint32_t>& SkinLook::Pixels(const std::string& picture, int nSize) {
+    auto key = std::make_pair(picture, nSize);
+    auto it = m_pictures.find(key);
+    if (it != m_pictures.end()) return it->second;
+    std::vector<uint32_t> pixels;
+    if (!LoadPicture(picture, nSize, pixels)) {
+        COLORREF cr = m_colours.text;
+        pixels = PaintIcon(IconForPicture(picture), nSize,
+                           uint32_t(GetRValue(cr)) << 16 | GetGValue(cr) << 8 | GetBValue(cr));
+    }
+    return m_pictures.emplace(key, std::move(pixels)).first->second;
+}
+
+// The skin's PNG file scaled to nSize square, straight into premultiplied pixels.
+bool SkinLook::LoadPicture(const std::string& picture, int nSize, std::vector<uint32_t>& pixels) const {
+    std::wstring path = PicturePath(picture);
+    if (path.empty() || !PathFileExistsW(path.c_str())) return false;
+
+    GdiplusSession gdiplus;
+    ScopedGpImage source;
+    if (GdipCreateBitmapFromFile(path.c_str(), source.OutBitmap()) != Gdiplus::Ok) return false;
+    std::vector<uint32_t> scaled(size_t(nSize) * nSize, 0);
+    ScopedGpImage target;
+    if (GdipCreateBitmapFromScan0(nSize, nSize, nSize * 4, PixelFormat32bppPARGB,
+                                  reinterpret_cast<BYTE*>(scaled.data()), target.OutBitmap()) != Gdiplus::Ok)
+        return false;
+    Gdiplus::GpGraphics* pGraphics = nullptr;
+    if (GdipGetImageGraphicsContext(target.Get(), &pGraphics) != Gdiplus::Ok) return false;
+    std::unique_ptr<Gdiplus::GpGraphics, GraphicsDeleter> graphics(pGraphics);
+    GdipSetInterpolationMode(pGraphics, Gdiplus::InterpolationModeHighQualityBicubic);
+    GdipSetPixelOffsetMode(pGraphics, Gdiplus::PixelOffsetModeHalf);
+    if (GdipDrawImageRectI(pGraphics, source.Get(), 0, 0, nSize, nSize) != Gdiplus::Ok) return false;
+    graphics.reset();
+    pixels = std::move(scaled);
+    return true;
+}
