@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES_NATIVE=(cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686
                  xvfb xauth imagemagick googletest ffmpeg clang clang-format libclang-rt-14-dev
-                 wine)
+                 wine pulseaudio)
 PACKAGES_I386=(wine32:i386 gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
                gstreamer1.0-libav:i386 gstreamer1.0-plugins-ugly:i386 gstreamer1.0-plugins-bad:i386)
 
