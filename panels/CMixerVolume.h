@@ -21,6 +21,8 @@ public:
     BOOL Init(HWND hNotify);
 
     BOOL OpenMixer(HWND hNotify);
+    // Closes the mixer; every read and write is FALSE from then on.
+    void Close() { m_hMixer.Reset(); }
     BOOL FindVolumeControl();
     BOOL FindMuteControl();
     // Each is FALSE at once without a mixer or when its control was never found.

@@ -32,6 +32,7 @@ bool IsSeekingCode(int nCode) {
 
 const fw::MessageRow<CVideoControlDlg> CVideoControlDlg::kMessages[] = {
     fw::OnMessage(WM_HSCROLL, &CVideoControlDlg::OnHScroll),
+    fw::OnMessage(WM_DESTROY, &CVideoControlDlg::OnDestroy),
     fw::OnCommand(IDC_PREVIOUS, &CVideoControlDlg::OnPrevious),
     fw::OnCommand(IDC_PLAYPAUSE, &CVideoControlDlg::OnPlayPause),
     fw::OnCommand(IDC_STOP, &CVideoControlDlg::OnStop),
@@ -77,6 +78,19 @@ BOOL CVideoControlDlg::OnInitDialog() {
 
 void CVideoControlDlg::InitMixer() {
     if (CWnd* pSpare = GetDlgItem(IDC_VIDEO_SPARE)) pSpare->ShowWindow(SW_HIDE);
+    // The mixer's change notifications come to this window, which does not act on them.
+    if (!m_mixer.Init(m_hWnd)) m_btnVolume.EnableWindow(FALSE);
+}
+
+void CVideoControlDlg::ToggleMute() {
+    m_mixer.ToggleMute();
+    m_btnVolume.SetCheck(m_mixer.IsMute());
+}
+
+// The mixer's notifications would go to a window that is no more.
+LRESULT CVideoControlDlg::OnDestroy(WPARAM, LPARAM) {
+    m_mixer.Close();
+    return Default();
 }
 
 // A label gets the mouse only with SS_NOTIFY; its tip starts empty.
@@ -189,7 +203,7 @@ void CVideoControlDlg::OnVolume() {
         RECT rcButton;
         m_btnVolume.GetWindowRect(&rcButton);
         // The check shows the mute state, whatever the click did to it.
-        m_btnVolume.SetCheck(m_bMute);
+        m_btnVolume.SetCheck(m_mixer.IsMute());
         preview.ShowVolumePopup(rcButton);
     });
 }

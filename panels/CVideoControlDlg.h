@@ -7,6 +7,7 @@
 #include "CDialog.h"
 #include "CSliderCtrl.h"
 #include "MessageTable.h"
+#include "panels/CMixerVolume.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
@@ -30,6 +31,11 @@ public:
     void HideSeek();
     // The counter label and its tip.
     void SetCounterText(LPCWSTR pszText);
+    // The system mixer's volume and mute, read and set through the preview window.
+    CMixerVolume& Mixer() { return m_mixer; }
+    const CMixerVolume& Mixer() const { return m_mixer; }
+    // Inverts the mute state on the mixer; the volume button's check follows it.
+    void ToggleMute();
 
 protected:
     BOOL OnInitDialog() override;
@@ -39,14 +45,14 @@ protected:
 private:
     static const fw::MessageRow<CVideoControlDlg> kMessages[];
 
-    // The mixer connection comes with the volume popup; until then the volume button keeps the
-    // template's look and the mixer's spare control stays hidden.
+    // Opens the mixer; without a mute control to offer, the volume button is disabled.
     void InitMixer();
     void SetZoomButton(BOOL bOfferFit);
     void SetTimeText(LPCWSTR pszText);
     void AddLabelTool(int nID);
 
     LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     void OnPrevious();
     void OnPlayPause();
     void OnStop();
@@ -58,7 +64,7 @@ private:
     CSliderCtrl m_sliderSeek;
     CButton m_btnVolume;
     HookWndWC m_hookWnd;
-    BOOL m_bMute = FALSE;
+    CMixerVolume m_mixer;
     unsigned int m_nLength = 0;
     CToolTipCtrlEx m_toolTip;
     BOOL m_bSeeking = FALSE;

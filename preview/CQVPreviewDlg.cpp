@@ -63,6 +63,7 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnMessage(WM_PV_PLAYPROBE, &CQVPreviewDlg::OnPlayProbe),
     fw::OnMessage(WM_PV_PLAYPAUSE, &CQVPreviewDlg::OnPlayPause),
     fw::OnRegistered(WM_PV_CLOSEPOPUP, &CQVPreviewDlg::OnClosePopups),
+    fw::OnMessage(WM_DESTROY, &CQVPreviewDlg::OnDestroy),
 };
 
 CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) { LivePreviews().push_back(this); }
@@ -70,6 +71,8 @@ CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) { LivePreviews().push_back
 CQVPreviewDlg::~CQVPreviewDlg() {
     auto& previews = LivePreviews();
     previews.erase(std::remove(previews.begin(), previews.end(), this), previews.end());
+    CloseZoomPopup();
+    CloseVolumePopup();
     DeletePanels();
 }
 
@@ -167,14 +170,6 @@ LRESULT CQVPreviewDlg::OnClosePopups(WPARAM, LPARAM) {
     CloseVolumePopup();
     return 0;
 }
-
-void CQVPreviewDlg::ShowZoomPopup(const RECT*) {}
-
-void CQVPreviewDlg::ShowVolumePopup(RECT) {}
-
-void CQVPreviewDlg::CloseZoomPopup() {}
-
-void CQVPreviewDlg::CloseVolumePopup() {}
 
 void CQVPreviewDlg::PlaceEngineWindow(int nWidthReduction) {
     m_pEngine->SetWndPos(m_rcView.left, m_rcView.top, m_rcView.right - m_rcView.left - nWidthReduction,

@@ -19,6 +19,7 @@ class QVCFullScreenBar;
 class CCropApplyDlg;
 class CZoomDlg;
 class CVolDlg;
+class CMixerVolume;
 
 // Media types, decided by the file's extension.
 enum { PV_MEDIA_NONE = 0, PV_MEDIA_VIDEO = 1, PV_MEDIA_PHOTO = 2 };
@@ -102,6 +103,14 @@ public:
     void CloseZoomPopup();
     void CloseVolumePopup();
 
+    // Volume and mute of the system mixer, from the volume popup and the full-screen bar. bApply:
+    // the volume, kept within the mixer's bounds, is written too; otherwise it is only stored.
+    void SetVolume(UINT nVolume, BOOL bApply);
+    // Inverts the mute state of the mixer and every mute button that shows it.
+    void ToggleMute();
+    // The video panel's mixer connection; NULL without a video panel.
+    const CMixerVolume* GetMixer() const;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -114,6 +123,11 @@ private:
     // Construction and layout
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
+    // Also when Windows destroys the window with its parent: the popups belong to the host's
+    // top-level window and would outlive it.
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    // Constructs and creates the volume popup, with the mixer's range, scale and volume.
+    BOOL CreateVolumePopup(const RECT& rcButton);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     void PlaceEngineWindow(int nWidthReduction);
     void CreatePanels();

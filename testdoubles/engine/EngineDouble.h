@@ -39,12 +39,15 @@
 //   there is none.
 // EngineDouble_SetSeekReport: while nPosition >= 0, SetCurrentFrame sends WM_PV_POSITION with it
 //   to the drain before it returns; -1 (the start) sends nothing.
+// EngineDouble_SetZoomMessage: while uMsg is not 0, Zoom sends uMsg with wParam (lParam 0) to the
+//   drain before it returns; 0 (the start) sends nothing.
 using PFN_EngineDouble_GetLog = int(WINAPI*)(wchar_t* pBuffer, int cch);
 using PFN_EngineDouble_ClearLog = void(WINAPI*)();
 using PFN_EngineDouble_Reset = void(WINAPI*)();
 using PFN_EngineDouble_SetResult = void(WINAPI*)(const char* pszEntryPoint, LONGLONG llResult);
 using PFN_EngineDouble_SetCropPath = void(WINAPI*)(const wchar_t* pszPath);
 using PFN_EngineDouble_SetSeekReport = void(WINAPI*)(int nPosition);
+using PFN_EngineDouble_SetZoomMessage = void(WINAPI*)(UINT uMsg, WPARAM wParam);
 using PFN_EngineDouble_SendToDrain = LRESULT(WINAPI*)(UINT uMsg, WPARAM wParam, LPARAM lParam);
 using PFN_EngineDouble_LiveWindowCount = int(WINAPI*)();
 using PFN_EngineDouble_GetWindow = HWND(WINAPI*)(int nId);
@@ -66,6 +69,9 @@ public:
     }
     void SetSeekReport(int nPosition) const {
         Call<PFN_EngineDouble_SetSeekReport>("EngineDouble_SetSeekReport", nPosition);
+    }
+    void SetZoomMessage(UINT uMsg, WPARAM wParam) const {
+        Call<PFN_EngineDouble_SetZoomMessage>("EngineDouble_SetZoomMessage", uMsg, wParam);
     }
     LRESULT SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) const {
         return Get<PFN_EngineDouble_SendToDrain>("EngineDouble_SendToDrain", LRESULT(0), uMsg, wParam, lParam);

@@ -21,6 +21,8 @@ struct DoubleState {
     HWND hDrain = nullptr;
     HWND hLastParent = nullptr;
     int nSeekReport = -1;
+    UINT uZoomMessage = 0;
+    WPARAM zoomWParam = 0;
 };
 
 DoubleState& State() {
@@ -152,7 +154,13 @@ ENGINE_EXPORT int WINAPI SetCurrentFrame(int nPosition, int nId) {
 
 ENGINE_EXPORT int WINAPI GetFrameCount(int nId) { return IdOnly("GetFrameCount", nId); }
 
-ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId) { return ValueAndId("Zoom", nPercent, nId); }
+ENGINE_EXPORT int WINAPI Zoom(int nPercent, int nId) {
+    int nResult = ValueAndId("Zoom", nPercent, nId);
+    // As an engine that reports a key or the mouse while it zooms.
+    if (State().uZoomMessage && State().hDrain)
+        SendMessageW(State().hDrain, State().uZoomMessage, State().zoomWParam, 0);
+    return nResult;
+}
 
 ENGINE_EXPORT int WINAPI FitToWnd(int nFit, int nId) { return ValueAndId("FitToWnd", nFit, nId); }
 
@@ -232,6 +240,8 @@ ENGINE_EXPORT void WINAPI EngineDouble_Reset() {
     state.hDrain = nullptr;
     state.hLastParent = nullptr;
     state.nSeekReport = -1;
+    state.uZoomMessage = 0;
+    state.zoomWParam = 0;
 }
 
 ENGINE_EXPORT void WINAPI EngineDouble_SetResult(const char* pszEntryPoint, LONGLONG llResult) {
@@ -249,6 +259,11 @@ ENGINE_EXPORT void WINAPI EngineDouble_SetCropPath(const wchar_t* pszPath) {
 }
 
 ENGINE_EXPORT void WINAPI EngineDouble_SetSeekReport(int nPosition) { State().nSeekReport = nPosition; }
+
+ENGINE_EXPORT void WINAPI EngineDouble_SetZoomMessage(UINT uMsg, WPARAM wParam) {
+    State().uZoomMessage = uMsg;
+    State().zoomWParam = wParam;
+}
 
 ENGINE_EXPORT LRESULT WINAPI EngineDouble_SendToDrain(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     HWND hDrain = State().hDrain;

@@ -2,29 +2,9 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <ostream>
 
 #include "HostStaging.h"
-
-namespace {
-// The tooltip that has a tool for the control; the panel's tooltip is owned by the panel's
-// top-level ancestor, so it is found by its tool.
-struct TipSearch {
-    TOOLINFOW tool;
-    bool bFound;
-};
-
-BOOL CALLBACK FindTip(HWND hWnd, LPARAM lParam) {
-    auto* search = reinterpret_cast<TipSearch*>(lParam);
-    wchar_t szClass[32] = L"";
-    GetClassNameW(hWnd, szClass, 32);
-    if (lstrcmpiW(szClass, TOOLTIPS_CLASSW) != 0) return TRUE;
-    search->bFound = SendMessageW(hWnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&search->tool)) != 0;
-    return !search->bFound;
-}
-}  // namespace
 
 void PanelFixture::SetUp() {
     ASSERT_TRUE(StageParts(stage, kStageSkin)) << "the skin double is not built";
@@ -58,16 +38,7 @@ RECT PanelFixture::ExpectedPanelRect(HWND hPreview) const {
     return RECT{rcArea.left, rcArea.top, rcArea.left + rcWindow.right - rcWindow.left, rcArea.bottom};
 }
 
-std::wstring PanelFixture::TipText(HWND hPanel, int nID) const {
-    wchar_t szText[256] = L"";
-    TipSearch search = {};
-    search.tool.cbSize = sizeof search.tool;
-    search.tool.hwnd = hPanel;
-    search.tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(hPanel, nID));
-    search.tool.lpszText = szText;
-    EnumThreadWindows(GetCurrentThreadId(), &FindTip, reinterpret_cast<LPARAM>(&search));
-    return search.bFound ? szText : L"<no tool>";
-}
+std::wstring PanelFixture::TipText(HWND hPanel, int nID) const { return ToolText(hPanel, nID); }
 
 bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 

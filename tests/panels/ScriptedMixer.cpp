@@ -127,6 +127,7 @@ MMRESULT ScriptedMixer::SetControlDetails(HMIXER hMixer, MIXERCONTROLDETAILS* pD
     DWORD dwValue = static_cast<MIXERCONTROLDETAILS_UNSIGNED*>(pDetails->paDetails)->dwValue;
     m_script.calls.push_back(L"Set(" + std::to_wstring(pDetails->dwControlID) + L", " + std::to_wstring(dwValue) +
                              L")");
+    if (m_script.onSet) m_script.onSet();
     DWORD* pValue = ValueOf(pDetails->dwControlID);
     if (!pValue) return MIXERR_INVALCONTROL;
     if (m_script.setResult != MMSYSERR_NOERROR) return m_script.setResult;

@@ -9,6 +9,7 @@
 //                                  as the system's own volume control is under Wine)
 //   bad ...                        a call whose structure sizes, counts or flags are wrong
 #pragma once
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@ struct MixerScript {
     MMRESULT getResult = MMSYSERR_NOERROR;
     MMRESULT setResult = MMSYSERR_NOERROR;
     HWND hNotify = nullptr;  // the window given to Open
+    // Runs inside every write, after it is recorded: what else happens while the mixer is busy.
+    std::function<void()> onSet;
     std::vector<std::wstring> calls;
 
     static DWORD VolumeID(DWORD dwLine) { return 10 * dwLine; }

@@ -11,5 +11,7 @@ struct CQVPreviewDlgTestAccess {
     static const CString& SnapshotFolder(const CQVPreviewDlg* p) { return p->m_strSnapshotFolder; }
     static CToolTipCtrlEx& ToolTip(CQVPreviewDlg* p) { return p->m_toolTip; }
     static CStaticEx& FileNameLabel(CQVPreviewDlg* p) { return p->m_stcFileName; }
+    static CZoomDlg* ZoomPopup(const CQVPreviewDlg* p) { return p->m_pZoomPopup; }
+    static CVolDlg* VolumePopup(const CQVPreviewDlg* p) { return p->m_pVolumePopup; }
 };
 using PreviewAccess = CQVPreviewDlgTestAccess;

@@ -16,10 +16,11 @@ std::wstring TextOf(HWND hWnd) {
     return sz;
 }
 
-bool IsDialogClass(HWND hWnd) {
+// Message boxes and file dialogs have a caption; the library's popups, dialogs too, have none.
+bool IsModalDialog(HWND hWnd) {
     wchar_t szClass[32] = {};
     GetClassNameW(hWnd, szClass, 32);
-    return lstrcmpW(szClass, L"#32770") == 0;
+    return lstrcmpW(szClass, L"#32770") == 0 && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
 }
 
 HWND FileNameBox(HWND hDlg) {
@@ -49,7 +50,7 @@ LRESULT CALLBACK DialogAnswerer::CbtProc(int nCode, WPARAM wParam, LPARAM lParam
 }
 
 void DialogAnswerer::OnActivate(HWND hWnd) {
-    if (!IsDialogClass(hWnd) || std::find(m_seen.begin(), m_seen.end(), hWnd) != m_seen.end()) return;
+    if (!IsModalDialog(hWnd) || std::find(m_seen.begin(), m_seen.end(), hWnd) != m_seen.end()) return;
     m_seen.push_back(hWnd);
     Shown s;
     s.caption = TextOf(hWnd);

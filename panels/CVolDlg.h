@@ -1,0 +1,53 @@
+// The volume popup: a vertical volume slider, its top end the loudest, and a mute button, both
+// acting on the system mixer through the preview window. Opened above the video panel's volume
+// button, hidden as soon as it loses activation and destroyed only when the preview window
+// closes its popups.
+#pragma once
+#include "CButton.h"
+#include "CDialog.h"
+#include "CSliderCtrl.h"
+#include "MessageTable.h"
+#include "skin/CToolTipCtrlEx.h"
+#include "skin/HookWndWC.h"
+
+class CQVPreviewDlg;
+
+class CVolDlg : public CDialog {
+public:
+    // The rectangle is the volume button's, in screen coordinates.
+    CVolDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom);
+
+    // The preview window that the slider and the mute button act through; set right after
+    // construction.
+    void SetPreview(CQVPreviewDlg* pPreview) { m_pPreview = pPreview; }
+    void SetRange(DWORD dwMin, DWORD dwMax);
+    // Control units per percent, for the slider's tip.
+    void SetVolumeScale(double dScale) { m_dVolumeScale = dScale; }
+    // Shows a volume in the control's units on the slider and, in percent, in its tip.
+    void SetVolumePos(DWORD dwValue);
+    void UpdateVolumeTip(DWORD dwValue);
+    // Follows a mute change: the button's check and tip.
+    void ToggleMuteCheck();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    static const fw::MessageRow<CVolDlg> kMessages[];
+
+    void ShowMute();
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    void OnMute();
+
+    CSliderCtrl m_sliderVolume;
+    CQVPreviewDlg* m_pPreview = nullptr;
+    RECT m_rcButton;
+    HookWndWC m_hookWnd;
+    CToolTipCtrlEx m_toolTip;
+    BOOL m_bInitialized = FALSE;
+    BOOL m_bMute = FALSE;
+    double m_dVolumeScale = 1.0;
+};
