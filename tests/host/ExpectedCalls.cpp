@@ -1,36 +1,95 @@
 #include "ExpectedCalls.h"
 
-namespace {
-std::wstring Id(int nId) { return std::to_wstring(nId); }
+// One call a line, as the double logs them.
+// clang-format off
+const CallTable kPhotoLoad = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"FitToWnd({fit}, 1)",
+    L"ShowWnd(1, 1)",
+    L"GetImageSizePercent(1)",
+    L"PutMessageDrain(<drain>, 1)",
+};
+const CallTable kVideoLoad = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"FitToWnd({fit}, 1)",
+    L"ShowWnd(1, 1)",
+    L"GetImageSizePercent(1)",
+    L"GetFrameCount(1)",
+    L"PutMessageDrain(<drain>, 1)",
+    L"Play(1)",
+};
+const CallTable kThumbnailLoad = {
+    L"UnloadFile(1)",
+    L"LoadFileThumbnail(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"FitToWnd({fit}, 1)",
+    L"ShowWnd(1, 1)",
+    L"GetImageSizePercent(1)",
+    L"GetFrameCount(1)",
+    L"PutMessageDrain(<drain>, 1)",
+    L"Play(1)",
+};
+const CallTable kPhotoLoadZoomed = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"FitToWnd({fit}, 1)",
+    L"ShowWnd(1, 1)",
+    L"GetImageSizePercent(1)",
+    L"Zoom({zoom}, 1)",
+    L"PutMessageDrain(<drain>, 1)",
+};
+const CallTable kVideoLoadZoomed = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"FitToWnd({fit}, 1)",
+    L"ShowWnd(1, 1)",
+    L"GetImageSizePercent(1)",
+    L"Zoom({zoom}, 1)",
+    L"GetFrameCount(1)",
+    L"PutMessageDrain(<drain>, 1)",
+    L"Play(1)",
+};
+const CallTable kPhotoLoadWithoutSize = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"PutMessageDrain(<drain>, 1)",
+};
+const CallTable kVideoLoadWithoutSize = {
+    L"UnloadFile(1)",
+    L"LoadFile(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"PutMessageDrain(<drain>, 1)",
+    L"Play(1)",
+};
+const CallTable kThumbnailLoadWithoutSize = {
+    L"UnloadFile(1)",
+    L"LoadFileThumbnail(\"{path}\", 1, 1)",
+    L"GetResolution(1)",
+    L"PutMessageDrain(<drain>, 1)",
+    L"Play(1)",
+};
+// clang-format on
 
-std::wstring LoadLine(Media media, const std::wstring& path, int nId) {
-    const wchar_t* pszName = media == Media::Thumbnail ? L"LoadFileThumbnail" : L"LoadFile";
-    return std::wstring(pszName) + L"(\"" + path + L"\", " + Id(nId) + L", 1)";
+namespace {
+void Replace(std::wstring& line, const std::wstring& name, const std::wstring& value) {
+    size_t n = line.find(name);
+    if (n != std::wstring::npos) line.replace(n, name.size(), value);
 }
 }  // namespace
 
-std::vector<std::wstring> LoadCalls(Media media, const std::wstring& path, int nFit, int nZoom, int nId) {
-    std::vector<std::wstring> calls = {
-        L"UnloadFile(" + Id(nId) + L")",    LoadLine(media, path, nId),
-        L"GetResolution(" + Id(nId) + L")", L"FitToWnd(" + std::to_wstring(nFit) + L", " + Id(nId) + L")",
-        L"ShowWnd(1, " + Id(nId) + L")",    L"GetImageSizePercent(" + Id(nId) + L")",
-    };
-    if (nZoom) calls.push_back(L"Zoom(" + std::to_wstring(nZoom) + L", " + Id(nId) + L")");
-    if (media != Media::Photo) calls.push_back(L"GetFrameCount(" + Id(nId) + L")");
-    calls.push_back(L"PutMessageDrain(<drain>, " + Id(nId) + L")");
-    if (media != Media::Photo) calls.push_back(L"Play(" + Id(nId) + L")");
+std::vector<std::wstring> Calls(const CallTable& table, const std::wstring& path, int nFit, int nZoom) {
+    std::vector<std::wstring> calls = table;
+    for (std::wstring& line : calls) {
+        Replace(line, L"{path}", path);
+        Replace(line, L"{fit}", std::to_wstring(nFit));
+        Replace(line, L"{zoom}", std::to_wstring(nZoom));
+    }
     return calls;
 }
-
-std::vector<std::wstring> LoadCallsWithoutSize(Media media, const std::wstring& path, int nId) {
-    std::vector<std::wstring> calls = {
-        L"UnloadFile(" + Id(nId) + L")",
-        LoadLine(media, path, nId),
-        L"GetResolution(" + Id(nId) + L")",
-        L"PutMessageDrain(<drain>, " + Id(nId) + L")",
-    };
-    if (media != Media::Photo) calls.push_back(L"Play(" + Id(nId) + L")");
-    return calls;
-}
-
-int ExpectedFit(int cx, int cy, int cxArea, int cyArea) { return cx > cxArea || cy > cyArea ? 1 : 0; }

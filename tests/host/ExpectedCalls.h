@@ -1,14 +1,22 @@
-// Engine call sequences of a load through the exports, as the engine double logs them.
+// Engine call sequences of a load through the exports, as the engine double logs them, written out
+// line by line. In a line "{path}" stands for the file, "{fit}" for the fit decision and "{zoom}"
+// for the corrected scale; Calls fills them in.
 #pragma once
 #include <string>
 #include <vector>
 
-enum class Media { Photo, Video, Thumbnail };
+using CallTable = std::vector<std::wstring>;
 
-// A load whose picture size the engine reports: nFit is the fit decision, nZoom the corrected
-// scale sent with Zoom (0 for none). A video load ends with Play.
-std::vector<std::wstring> LoadCalls(Media media, const std::wstring& path, int nFit, int nZoom = 0, int nId = 1);
-// A load for which the engine reports no picture size (0 or -1).
-std::vector<std::wstring> LoadCallsWithoutSize(Media media, const std::wstring& path, int nId = 1);
-// The fit decision for a picture of cx x cy pixels in a drawing area of the given size.
-int ExpectedFit(int cx, int cy, int cxArea, int cyArea);
+// Picture size known, engine scale within 10 to 300.
+extern const CallTable kPhotoLoad;
+extern const CallTable kVideoLoad;
+extern const CallTable kThumbnailLoad;
+// Picture size known, engine scale outside 10 to 300: corrected with Zoom.
+extern const CallTable kPhotoLoadZoomed;
+extern const CallTable kVideoLoadZoomed;
+// Picture size unknown (the engine reports 0 or -1).
+extern const CallTable kPhotoLoadWithoutSize;
+extern const CallTable kVideoLoadWithoutSize;
+extern const CallTable kThumbnailLoadWithoutSize;
+
+std::vector<std::wstring> Calls(const CallTable& table, const std::wstring& path, int nFit = 0, int nZoom = 0);

@@ -149,8 +149,7 @@ TEST_F(HostFixture, LoadFileFromInsideTheLoadedEventReentersCleanly) {
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
     Listen(h);
-    SIZE area = DrawingArea(h);
-    int nFit = ExpectedFit(640, 480, area.cx, area.cy);
+    ASSERT_LT(DrawingArea(h).cy, 480);  // the double's picture opens fitted
     std::wstring photo = MediaFile(L"Holiday.JPG");
     std::wstring video = MediaFile(L"clip.MPEG");
     int nInner = -1;
@@ -162,8 +161,8 @@ TEST_F(HostFixture, LoadFileFromInsideTheLoadedEventReentersCleanly) {
     ClearLog();
     EXPECT_EQ(api.LoadFile(h, photo.c_str(), 0), 1);
     EXPECT_EQ(nInner, 1);
-    std::vector<std::wstring> expected = LoadCalls(Media::Photo, photo, nFit);
-    for (const std::wstring& call : LoadCalls(Media::Video, video, nFit)) expected.push_back(call);
+    std::vector<std::wstring> expected = Calls(kPhotoLoad, photo, 1);
+    for (const std::wstring& call : Calls(kVideoLoad, video, 1)) expected.push_back(call);
     EXPECT_EQ(Log(), expected);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].nEvent, PV_EVENT_FILELOADED);

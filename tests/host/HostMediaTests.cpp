@@ -9,19 +9,19 @@ TEST_F(HostFixture, PhotoAndVideoLoadsCallTheEngineInOrderAndNameThePreviewAsDra
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
     Listen(h);
-    SIZE area = DrawingArea(h);
-    int nFit = ExpectedFit(640, 480, area.cx, area.cy);  // the double's default picture size
+    // The double's picture, 640 x 480, is taller than the drawing area: it opens fitted.
+    ASSERT_LT(DrawingArea(h).cy, 480);
     struct Case {
         const wchar_t* file;
-        Media media;
+        const CallTable& calls;
         int bThumbnail;
         int nStatus;
     };
     const Case cases[] = {
-        {L"Holiday.JPG", Media::Photo, 0, PV_STATUS_STOPPED},
-        {L"clip.MPEG", Media::Video, 0, PV_STATUS_PLAYING},
-        {L"clip.wmv", Media::Thumbnail, 1, PV_STATUS_PLAYING},
-        {L"Holiday.png", Media::Photo, 1, PV_STATUS_PLAYING},  // a photo keeps the play state
+        {L"Holiday.JPG", kPhotoLoad, 0, PV_STATUS_STOPPED},
+        {L"clip.MPEG", kVideoLoad, 0, PV_STATUS_PLAYING},
+        {L"clip.wmv", kThumbnailLoad, 1, PV_STATUS_PLAYING},
+        {L"Holiday.png", kPhotoLoad, 1, PV_STATUS_PLAYING},  // a photo keeps the play state
     };
     for (const Case& c : cases) {
         std::wstring path = MediaFile(c.file);
@@ -30,7 +30,7 @@ TEST_F(HostFixture, PhotoAndVideoLoadsCallTheEngineInOrderAndNameThePreviewAsDra
         events.clear();
         Engine().Reset();
         ASSERT_EQ(api.LoadFile(h, path.c_str(), c.bThumbnail), 1);
-        EXPECT_EQ(Log(), LoadCalls(c.media, path, nFit));
+        EXPECT_EQ(Log(), Calls(c.calls, path, 1));
         EXPECT_EQ(Engine().Drain(), h);
         EXPECT_EQ(api.GetSizePercent(h), 100);
         EXPECT_EQ(api.GetStatus(h), c.nStatus);
@@ -97,14 +97,14 @@ TEST_F(HostFixture, PictureLargerThanTheDrawingAreaInEitherDirectionOpensFitted)
         {"smaller", area.cx - 1, area.cy - 1, 0},
         {"1 x 1", 1, 1, 0},
     };
-    for (Media media : {Media::Photo, Media::Video}) {
-        std::wstring path = MediaFile(media == Media::Photo ? L"Holiday.JPG" : L"clip.MPEG");
+    for (const CallTable* pCalls : {&kPhotoLoad, &kVideoLoad}) {
+        std::wstring path = MediaFile(pCalls == &kPhotoLoad ? L"Holiday.JPG" : L"clip.MPEG");
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " " << path.c_str());
             Engine().SetResult("GetResolution", MAKELONG(c.cx, c.cy));
             ClearLog();
             ASSERT_EQ(api.LoadFile(h, path.c_str(), 0), 1);
-            EXPECT_EQ(Log(), LoadCalls(media, path, c.nFit));
+            EXPECT_EQ(Log(), Calls(*pCalls, path, c.nFit));
         }
     }
 }
@@ -112,8 +112,7 @@ TEST_F(HostFixture, PictureLargerThanTheDrawingAreaInEitherDirectionOpensFitted)
 TEST_F(HostFixture, EngineScaleIsRecordedWithinTenToThreeHundredWithACorrectingZoom) {
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
-    SIZE area = DrawingArea(h);
-    int nFit = ExpectedFit(640, 480, area.cx, area.cy);
+    ASSERT_LT(DrawingArea(h).cy, 480);  // the double's picture opens fitted
     struct Case {
         int nEngineScale;
         int nRecorded;
@@ -123,14 +122,19 @@ TEST_F(HostFixture, EngineScaleIsRecordedWithinTenToThreeHundredWithACorrectingZ
         {5, 10, 10},   {9, 10, 10},     {10, 10, 0},     {100, 100, 0},
         {300, 300, 0}, {301, 300, 300}, {350, 300, 300}, {-1, 10, 10},
     };
-    for (Media media : {Media::Photo, Media::Video}) {
-        std::wstring path = MediaFile(media == Media::Photo ? L"Holiday.JPG" : L"clip.MPEG");
+    struct Media {
+        const wchar_t* file;
+        const CallTable& calls;
+        const CallTable& zoomed;
+    } const media[] = {{L"Holiday.JPG", kPhotoLoad, kPhotoLoadZoomed}, {L"clip.MPEG", kVideoLoad, kVideoLoadZoomed}};
+    for (const Media& m : media) {
+        std::wstring path = MediaFile(m.file);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.nEngineScale << " " << path.c_str());
             Engine().SetResult("GetImageSizePercent", c.nEngineScale);
             ClearLog();
             ASSERT_EQ(api.LoadFile(h, path.c_str(), 0), 1);
-            EXPECT_EQ(Log(), LoadCalls(media, path, nFit, c.nZoom));
+            EXPECT_EQ(Log(), Calls(c.nZoom ? m.zoomed : m.calls, path, 1, c.nZoom));
             EXPECT_EQ(api.GetSizePercent(h), c.nRecorded);
         }
     }
@@ -140,13 +144,20 @@ TEST_F(HostFixture, UnknownPictureSizeSkipsFitAndScaleAndRecordsZero) {
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
     for (int nResolution : {0, -1}) {
-        for (Media media : {Media::Photo, Media::Video, Media::Thumbnail}) {
-            std::wstring path = MediaFile(media == Media::Photo ? L"Holiday.JPG" : L"clip.MPEG");
-            SCOPED_TRACE(testing::Message() << nResolution << " " << int(media));
+        struct Media {
+            const wchar_t* file;
+            int bThumbnail;
+            const CallTable& calls;
+        } const media[] = {{L"Holiday.JPG", 0, kPhotoLoadWithoutSize},
+                           {L"clip.MPEG", 0, kVideoLoadWithoutSize},
+                           {L"clip.MPEG", 1, kThumbnailLoadWithoutSize}};
+        for (const Media& m : media) {
+            std::wstring path = MediaFile(m.file);
+            SCOPED_TRACE(testing::Message() << nResolution << " " << path.c_str() << " thumbnail " << m.bThumbnail);
             Engine().SetResult("GetResolution", nResolution);
             ClearLog();
-            ASSERT_EQ(api.LoadFile(h, path.c_str(), media == Media::Thumbnail), 1);
-            EXPECT_EQ(Log(), LoadCallsWithoutSize(media, path));
+            ASSERT_EQ(api.LoadFile(h, path.c_str(), m.bThumbnail), 1);
+            EXPECT_EQ(Log(), Calls(m.calls, path));
             EXPECT_EQ(api.GetSizePercent(h), 0);
             EXPECT_EQ(Engine().Drain(), h);
         }

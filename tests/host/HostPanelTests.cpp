@@ -144,10 +144,10 @@ TEST_F(PanelFixture, EveryButtonCallsTheEngineAndRaisesTheEventsItShould) {
     std::wstring jpg = MediaFile(L"Holiday.JPG"), avi = MediaFile(L"clip.avi"), cropped = MediaFile(L"crop.jpg");
     Engine().SetCropPath(cropped.c_str());
     DialogAnswerer answerer;
-    std::vector<std::wstring> reload = LoadCalls(Media::Video, avi, 1);
+    std::vector<std::wstring> reload = Calls(kVideoLoad, avi, 1);
     std::vector<std::wstring> applied = {L"ApplyCrop(<buffer>, 1)"};
-    for (const std::wstring& line : LoadCalls(Media::Photo, cropped, 1)) applied.push_back(line);
-    std::vector<std::wstring> cancelled = LoadCalls(Media::Photo, jpg, 1);
+    for (const std::wstring& line : Calls(kPhotoLoad, cropped, 1)) applied.push_back(line);
+    std::vector<std::wstring> cancelled = Calls(kPhotoLoad, jpg, 1);
     cancelled.push_back(L"CancelCrop(1)");
     const std::vector<std::wstring> kToActualSize = {L"Zoom(100, 1)", L"FitToWnd(0, 1)", L"ShowWnd(1, 1)"};
     std::vector<std::wstring> photoToActualSize = kToActualSize;

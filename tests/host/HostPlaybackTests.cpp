@@ -142,8 +142,7 @@ TEST_F(HostFixture, ThumbnailVideoIsReloadedNormallyAndPlayedByPlayPause) {
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
     Listen(h);
-    SIZE area = DrawingArea(h);
-    int nFit = ExpectedFit(640, 480, area.cx, area.cy);
+    ASSERT_LT(DrawingArea(h).cy, 480);  // the double's picture opens fitted
     std::wstring video = MediaFile(L"clip.avi");
     api.AddFileThumbnail(h, video.c_str());
     EXPECT_EQ(Log().back(), L"Play(1)");
@@ -154,7 +153,7 @@ TEST_F(HostFixture, ThumbnailVideoIsReloadedNormallyAndPlayedByPlayPause) {
     ClearLog();
     events.clear();
     EXPECT_EQ(Engine().SendToDrain(WM_PV_PLAYPAUSE, 0, 0), 1);
-    EXPECT_EQ(Log(), LoadCalls(Media::Video, video, nFit));
+    EXPECT_EQ(Log(), Calls(kVideoLoad, video, 1));
     EXPECT_EQ(api.GetStatus(h), PV_STATUS_PLAYING);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].nEvent, PV_EVENT_FILELOADED);
