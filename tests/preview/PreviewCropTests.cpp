@@ -10,15 +10,32 @@
 
 namespace {
 
-bool HasLine(const std::vector<std::wstring>& log, const std::wstring& line) {
-    return std::find(log.begin(), log.end(), line) != log.end();
-}
-
 bool HasLineStarting(const std::vector<std::wstring>& log, const std::wstring& prefix) {
     return std::any_of(log.begin(), log.end(), [&](const std::wstring& l) { return l.rfind(prefix, 0) == 0; });
 }
 
 std::wstring Quoted(const std::wstring& s) { return L"\"" + s + L"\""; }
+
+// A photo load of the file in the test's folder, as the double logs it; the fixture's window shows
+// the double's 640 x 480 picture fitted.
+std::vector<std::wstring> PhotoLoad(const std::wstring& folder, const std::wstring& name) {
+    std::wstring path = folder + L"\\" + name;
+    return {
+        L"UnloadFile(1)",
+        L"LoadFile(" + Quoted(path) + L", 1, 1)",
+        L"GetResolution(1)",
+        L"FitToWnd(1, 1)",
+        L"ShowWnd(1, 1)",
+        L"GetImageSizePercent(1)",
+        L"PutMessageDrain(<drain>, 1)",
+    };
+}
+
+std::vector<std::wstring> Joined(std::initializer_list<std::vector<std::wstring>> parts) {
+    std::vector<std::wstring> all;
+    for (const std::vector<std::wstring>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 class PreviewCrop : public PreviewFixture {
 protected:
@@ -34,8 +51,10 @@ protected:
         engine->ClearLog();
         events.clear();
     }
-    bool HasEvent(int nEvent) const {
-        return std::any_of(events.begin(), events.end(), [&](const Event& e) { return e.nEvent == nEvent; });
+    std::vector<int> EventCodes() const {
+        std::vector<int> codes;
+        for (const Event& e : events) codes.push_back(e.nEvent);
+        return codes;
     }
     void Close() { dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLOSE_PREVIEW, BN_CLICKED), 0); }
     std::wstring photo, cropped;
@@ -86,7 +105,7 @@ TEST_F(PreviewCrop, ApplyShowsTheCroppedPictureUnsavedUnderTheOriginalName) {
     engine->ClearLog();
     dlg->ApplyCrop();
 
-    EXPECT_TRUE(HasLine(EngineLog(), L"LoadFile(" + Quoted(cropped) + L", 1, 1)"));
+    EXPECT_EQ(EngineLog(), Joined({{L"ApplyCrop(<buffer>, 1)"}, PhotoLoad(FilesFolder(), L"cropped.jpg")}));
     EXPECT_EQ(dlg->GetStatus(), PV_STATUS_CROPUNSAVED);
     EXPECT_EQ(std::wstring(dlg->GetFilePath()), photo);
     EXPECT_EQ(std::wstring(PreviewAccess::FileNameLabel(dlg).GetWindowText()), L"a.jpg");
@@ -102,42 +121,91 @@ TEST_F(PreviewCrop, CancelReloadsTheOriginal) {
     dlg->BeginCrop();
     engine->ClearLog();
     dlg->CancelCrop();
-    std::vector<std::wstring> log = EngineLog();
-    auto load = std::find(log.begin(), log.end(), L"LoadFile(" + Quoted(photo) + L", 1, 1)");
-    auto cancel = std::find(log.begin(), log.end(), L"CancelCrop(1)");
-    EXPECT_TRUE(load != log.end() && cancel != log.end() && load < cancel);
+    EXPECT_EQ(EngineLog(), Joined({PhotoLoad(FilesFolder(), L"a.jpg"), {L"CancelCrop(1)"}}));
     EXPECT_FALSE(PreviewAccess::IsCropMode(dlg));
     EXPECT_EQ(dlg->GetStatus(), dlg->GetPlayState());
 }
 
 TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
     enum Trigger { kClose, kNext, kUnload };
+    const std::wstring folder = FilesFolder();
+    const std::vector<std::wstring> kNone;
     struct Case {
         const char* name;
         Trigger trigger;
-        int nAnswer;               // IDYES, IDNO, IDCANCEL
-        const wchar_t* pszChosen;  // for Yes: the file name typed, or nullptr to cancel the file dialog
-        const wchar_t* pszSaved;   // expected SaveCropFile target, or nullptr
+        int nAnswer;                      // IDYES, IDNO, IDCANCEL
+        const wchar_t* pszChosen;         // for Yes: the file name typed, or nullptr to cancel the file dialog
+        std::vector<std::wstring> calls;  // the whole engine log, in order
+        std::vector<int> events;          // every host event, in order
+        const wchar_t* pszSaved;          // the path PV_EVENT_CROPSAVED carries, in the test's folder
         bool bStillUnsaved;
-        bool bOriginalReloaded;
-        int nHostEvent;  // event that follows, or 0
-        bool bEngineUnloaded;
     } cases[] = {
-        {"close, yes, no extension", kClose, IDYES, L"portrait", L"portrait.jpg", false, false, PV_EVENT_CLOSE, false},
-        {"close, yes, own extension", kClose, IDYES, L"portrait.png", L"portrait.png", false, false, PV_EVENT_CLOSE,
+        {"close, yes, no extension",
+         kClose,
+         IDYES,
+         L"portrait",
+         Joined({{L"SaveCropFile(" + Quoted(folder + L"\\portrait.jpg") + L", 1)"},
+                 PhotoLoad(folder, L"portrait.jpg"),
+                 {L"Stop(1)"}}),
+         {PV_EVENT_FILELOADED, PV_EVENT_CROPSAVED, PV_EVENT_CLOSE},
+         L"portrait.jpg",
          false},
-        {"close, no", kClose, IDNO, nullptr, nullptr, false, true, PV_EVENT_CLOSE, false},
-        {"close, cancel", kClose, IDCANCEL, nullptr, nullptr, true, false, 0, false},
-        {"close, yes, file dialog cancelled", kClose, IDYES, nullptr, nullptr, true, false, 0, false},
-        {"next, no", kNext, IDNO, nullptr, nullptr, false, true, PV_EVENT_NEXT, false},
-        {"next, yes, file dialog cancelled", kNext, IDYES, nullptr, nullptr, true, false, 0, false},
-        {"unload, no", kUnload, IDNO, nullptr, nullptr, false, true, 0, false},
-        {"unload, yes, file dialog cancelled", kUnload, IDYES, nullptr, nullptr, true, false, 0, true},
+        {"close, yes, own extension",
+         kClose,
+         IDYES,
+         L"portrait.png",
+         Joined({{L"SaveCropFile(" + Quoted(folder + L"\\portrait.png") + L", 1)"},
+                 PhotoLoad(folder, L"portrait.png"),
+                 {L"Stop(1)"}}),
+         {PV_EVENT_FILELOADED, PV_EVENT_CROPSAVED, PV_EVENT_CLOSE},
+         L"portrait.png",
+         false},
+        {"close, no: the original again",
+         kClose,
+         IDNO,
+         nullptr,
+         Joined({PhotoLoad(folder, L"a.jpg"), {L"Stop(1)"}}),
+         {PV_EVENT_FILELOADED, PV_EVENT_CLOSE},
+         nullptr,
+         false},
+        {"close, cancel", kClose, IDCANCEL, nullptr, kNone, {}, nullptr, true},
+        {"close, yes, file dialog cancelled", kClose, IDYES, nullptr, kNone, {}, nullptr, true},
+        {"next, no",
+         kNext,
+         IDNO,
+         nullptr,
+         PhotoLoad(folder, L"a.jpg"),
+         {PV_EVENT_FILELOADED, PV_EVENT_NEXT},
+         nullptr,
+         false},
+        {"next, yes, file dialog cancelled", kNext, IDYES, nullptr, kNone, {}, nullptr, true},
+        {"unload, no: the original stays loaded",
+         kUnload,
+         IDNO,
+         nullptr,
+         PhotoLoad(folder, L"a.jpg"),
+         {PV_EVENT_FILELOADED},
+         nullptr,
+         false},
+        {"unload, yes, file dialog cancelled: unloaded",
+         kUnload,
+         IDYES,
+         nullptr,
+         {L"UnloadFile(1)"},
+         {},
+         nullptr,
+         true},
+    };
+    std::wstring cropSavedPath;
+    onEvent = [&](int nEvent, INT_PTR pParam) {
+        // The path is valid only during the call.
+        if (nEvent == PV_EVENT_CROPSAVED) cropSavedPath = reinterpret_cast<LPCWSTR>(pParam);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MakeUnsavedCrop();
-        std::wstring folder = photo.substr(0, photo.find_last_of(L'\\'));
+        ASSERT_EQ(photo, folder + L"\\a.jpg");
+        cropSavedPath.clear();
         DialogAnswerer answerer;
         answerer.Press(c.nAnswer);
         if (c.nAnswer == IDYES) {
@@ -162,25 +230,10 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
         EXPECT_EQ(answerer.shown[0].bHasCancel, c.trigger == kClose);  // only closing may be cancelled
         EXPECT_TRUE(answerer.shown[0].bHasNo);
 
-        std::vector<std::wstring> log = EngineLog();
-        if (c.pszSaved) {
-            std::wstring saved = folder + L"\\" + c.pszSaved;
-            EXPECT_TRUE(HasLine(log, L"SaveCropFile(" + Quoted(saved) + L", 1)"));
-            EXPECT_TRUE(HasLine(log, L"LoadFile(" + Quoted(saved) + L", 1, 1)"));
-            auto it = std::find_if(events.begin(), events.end(),
-                                   [](const Event& e) { return e.nEvent == PV_EVENT_CROPSAVED; });
-            EXPECT_TRUE(it != events.end());
-        } else {
-            EXPECT_FALSE(HasLineStarting(log, L"SaveCropFile("));
-            EXPECT_FALSE(HasEvent(PV_EVENT_CROPSAVED));
-        }
+        EXPECT_EQ(EngineLog(), c.calls);
+        EXPECT_EQ(EventCodes(), c.events);
+        EXPECT_EQ(cropSavedPath, c.pszSaved ? folder + L"\\" + c.pszSaved : std::wstring());
         EXPECT_EQ(dlg->IsCropUnsaved() != FALSE, c.bStillUnsaved);
-        EXPECT_EQ(HasLine(log, L"LoadFile(" + Quoted(photo) + L", 1, 1)"), c.bOriginalReloaded);
-        if (c.nHostEvent) {
-            EXPECT_TRUE(HasEvent(c.nHostEvent));
-        }
-        EXPECT_EQ(HasEvent(PV_EVENT_CLOSE), c.nHostEvent == PV_EVENT_CLOSE);
-        EXPECT_EQ(HasLine(log, L"UnloadFile(1)") && !HasLineStarting(log, L"LoadFile("), c.bEngineUnloaded);
         PreviewAccess::CropUnsaved(dlg) = FALSE;
     }
 }

@@ -32,6 +32,7 @@ protected:
     std::vector<std::wstring> EngineLog() const { return engine->Log(); }
     int Id() const { return 1; }
     std::wstring MakeFile(const std::wstring& name);  // an existing file in a temp folder
+    const std::wstring& FilesFolder() const { return m_files.Path(); }
 
     std::unique_ptr<HostWindow> host;
     CQVPreviewDlg* dlg = nullptr;
