@@ -77,27 +77,32 @@ TEST_F(PanelCrop, CloseNextAndUnloadAskAboutTheUnsavedCrop) {
         const char* name;
         std::function<void()> gesture;
         int nAnswer;
+        bool bSaveAs;  // Yes: the file dialog is answered with a name
         bool bCancelOffered;
         bool bStillUnsaved;
         int nEvent;  // raised afterwards, 0 for none
     };
     const Case cases[] = {
-        {"close, Cancel", [&] { ClickButton(h, 1000); }, IDCANCEL, true, true, 0},
-        {"close, No", [&] { ClickButton(h, 1000); }, IDNO, true, false, PV_EVENT_CLOSE},
-        {"next, No", [&] { ClickButton(photo, 1008); }, IDNO, false, false, PV_EVENT_NEXT},
-        {"previous, No", [&] { ClickButton(photo, 1005); }, IDNO, false, false, PV_EVENT_PREVIOUS},
-        {"unload, No", [&] { api.UnloadFile(h, 0); }, IDNO, false, false, 0},
+        {"close, Cancel", [&] { ClickButton(h, 1000); }, IDCANCEL, false, true, true, 0},
+        {"close, No", [&] { ClickButton(h, 1000); }, IDNO, false, true, false, PV_EVENT_CLOSE},
+        {"next, No", [&] { ClickButton(photo, 1008); }, IDNO, false, false, false, PV_EVENT_NEXT},
+        {"previous, No", [&] { ClickButton(photo, 1005); }, IDNO, false, false, false, PV_EVENT_PREVIOUS},
+        {"unload, No", [&] { api.UnloadFile(h, 0); }, IDNO, false, false, false, 0},
+        {"next, Yes, saved", [&] { ClickButton(photo, 1008); }, IDYES, true, false, false, PV_EVENT_CROPSAVED},
+        {"previous, Yes, saved", [&] { ClickButton(photo, 1005); }, IDYES, true, false, false, PV_EVENT_CROPSAVED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenWithUnsavedCrop();
         DialogAnswerer answerer;
         answerer.Press(c.nAnswer);
+        if (c.bSaveAs) answerer.ChooseFile(stage.PathOf(L"saved.jpg"));
         c.gesture();
-        ASSERT_EQ(answerer.shown.size(), 1u);
+        ASSERT_EQ(answerer.shown.size(), c.bSaveAs ? 2u : 1u);
         EXPECT_EQ(answerer.shown[0].bHasCancel, c.bCancelOffered);
         EXPECT_EQ(api.GetStatus(h) == PV_STATUS_CROPUNSAVED, c.bStillUnsaved);
         EXPECT_TRUE(Shown(photo));
+        EXPECT_FALSE(Shown(crop));
         EXPECT_EQ(Raised(c.nEvent), c.nEvent != 0);
         api.DestroyWnd(h);
     }

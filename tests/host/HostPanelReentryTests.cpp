@@ -20,19 +20,23 @@ TEST_F(PanelFixture, HostDestroysThePreviewFromInsideEveryButtonsCallback) {
         int nButton;
         int nDestroyOn;  // the event in whose callback the host destroys; 0: in the modal dialog
         int nAnswer;     // the answer to the modal dialog after the host destroyed the window
+        bool bSaveAs;    // Yes to the crop question: the file dialog is answered with a name
     };
     const Case cases[] = {
-        {"photo next", kPhoto, &photo, 1008, PV_EVENT_NEXT, 0},
-        {"photo previous", kPhoto, &photo, 1005, PV_EVENT_PREVIOUS, 0},
-        {"video next", kVideo, &video, 1008, PV_EVENT_NEXT, 0},
-        {"video previous", kVideo, &video, 1005, PV_EVENT_PREVIOUS, 0},
-        {"thumbnail play reloads", kThumbnail, &video, 1006, PV_EVENT_FILELOADED, 0},
-        {"crop apply reloads", kSelecting, &crop, 1031, PV_EVENT_FILELOADED, 0},
-        {"crop cancel reloads", kSelecting, &crop, 1032, PV_EVENT_FILELOADED, 0},
-        {"next after the crop question", kUnsavedCrop, &photo, 1008, PV_EVENT_NEXT, IDNO},
-        {"reload after the crop question", kUnsavedCrop, &photo, 1008, PV_EVENT_FILELOADED, IDNO},
-        {"during the crop question", kUnsavedCrop, &photo, 1008, 0, IDNO},
-        {"during the frames dialog", kVideo, &video, 1039, 0, IDCANCEL},
+        {"photo next", kPhoto, &photo, 1008, PV_EVENT_NEXT, 0, false},
+        {"photo previous", kPhoto, &photo, 1005, PV_EVENT_PREVIOUS, 0, false},
+        {"video next", kVideo, &video, 1008, PV_EVENT_NEXT, 0, false},
+        {"video previous", kVideo, &video, 1005, PV_EVENT_PREVIOUS, 0, false},
+        {"thumbnail play reloads", kThumbnail, &video, 1006, PV_EVENT_FILELOADED, 0, false},
+        {"crop apply reloads", kSelecting, &crop, 1031, PV_EVENT_FILELOADED, 0, false},
+        {"crop cancel reloads", kSelecting, &crop, 1032, PV_EVENT_FILELOADED, 0, false},
+        {"next after the crop question", kUnsavedCrop, &photo, 1008, PV_EVENT_NEXT, IDNO, false},
+        {"reload after the crop question", kUnsavedCrop, &photo, 1008, PV_EVENT_FILELOADED, IDNO, false},
+        {"during the crop question", kUnsavedCrop, &photo, 1008, 0, IDNO, false},
+        {"during the frames dialog", kVideo, &video, 1039, 0, IDCANCEL, false},
+        {"after the crop is saved", kUnsavedCrop, &photo, 1008, PV_EVENT_CROPSAVED, IDYES, true},
+        {"reload of the saved crop", kUnsavedCrop, &photo, 1005, PV_EVENT_FILELOADED, IDYES, true},
+        {"during the save dialog", kUnsavedCrop, &photo, 1005, 0, IDYES, true},
     };
     std::wstring jpg = MediaFile(L"Holiday.jpg"), avi = MediaFile(L"clip.avi");
     for (const Case& c : cases) {
@@ -58,7 +62,13 @@ TEST_F(PanelFixture, HostDestroysThePreviewFromInsideEveryButtonsCallback) {
         };
         DialogAnswerer answerer;
         if (c.nAnswer) answerer.Press(c.nAnswer);
-        if (!c.nDestroyOn) answerer.onShown = destroy;
+        if (c.bSaveAs) answerer.ChooseFile(stage.PathOf(L"saved.jpg"));
+        // In the modal loop: in the last dialog the click opens.
+        size_t nDialogs = c.bSaveAs ? 2 : 1;
+        if (!c.nDestroyOn)
+            answerer.onShown = [&] {
+                if (answerer.shown.size() == nDialogs) destroy();
+            };
 
         ClickButton(*c.pPanel, c.nButton);
         EXPECT_TRUE(bDestroyed);
