@@ -8,6 +8,7 @@
 #include "HostFixture.h"
 #include "HostStaging.h"
 #include "MessagePump.h"
+#include "PanelWindows.h"
 #include "ProbeRun.h"
 #include "engine/EngineMessages.h"
 
@@ -208,6 +209,9 @@ TEST(HostSecurity, EnginePlantedInTheCurrentFolderIsNotLoaded) {
     HWND h = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
     EXPECT_NE(h, nullptr);
     EXPECT_EQ(GetModuleHandleW(L"QVPVViewEngU.dll"), nullptr);
+    // Without an engine the set-up goes on: the panels are there.
+    for (const wchar_t* pszText : {kPhotoPanelText, kVideoPanelText, kCropPanelText})
+        EXPECT_NE(FindPanel(h, pszText), nullptr);
     EXPECT_EQ(api.Play(h), 0);
     EXPECT_EQ(api.LoadFile(h, L"Holiday.JPG", 0), 0);
     EXPECT_EQ(GetModuleHandleW(L"QVPVViewEngU.dll"), nullptr);

@@ -397,3 +397,28 @@ TEST_F(PanelFixture, CounterShowsTheHostsIndexOnThePanelOfTheMediaType) {
     EXPECT_EQ(ItemText(photo, 1013), L"3/12");
     EXPECT_EQ(TipText(video, 1013), L"2/12");
 }
+
+TEST_F(PanelFixture, ZoomAndCropWorkOnlyOnAPictureOfKnownSize) {
+    HWND h = OpenPreview();
+    ASSERT_NE(h, nullptr);
+    std::wstring jpg = MediaFile(L"Holiday.JPG");
+    struct Case {
+        const char* name;
+        int nResolution;  // as the engine reports it
+        bool bEnabled;
+    };
+    const Case cases[] = {
+        {"known size", MAKELONG(640, 480), true},
+        {"no size", 0, false},
+        {"the engine fails to tell", -1, false},
+        {"known again", MAKELONG(2000, 1500), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine().SetResult("GetResolution", c.nResolution);
+        ASSERT_EQ(api.LoadFile(h, jpg.c_str(), 0), 1);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(photo, 1003)) != FALSE, c.bEnabled);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(photo, 1009)) != FALSE, c.bEnabled);
+        EXPECT_EQ(api.GetSizePercent(h) == 0, !c.bEnabled);
+    }
+}

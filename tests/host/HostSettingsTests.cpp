@@ -84,6 +84,7 @@ TEST(HostSettings, WithoutAUsableAppIdTheWindowIsCreatedButDoesNothingAndWritesN
         ProbeReport report = RunProbe(folder, c.settingsFile);
         EXPECT_EQ(report["load"], "1");
         EXPECT_EQ(report["create"], "1");
+        EXPECT_EQ(report["panels"], "0");
         EXPECT_EQ(report["play"], "0");
         EXPECT_EQ(report["loadfile"], "0");
         EXPECT_EQ(report["afterClose"], "<nofile>");
@@ -128,6 +129,7 @@ TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
         ASSERT_TRUE(StageProbe(folder));
         ProbeReport report = RunProbe(folder, settingsFile);
         EXPECT_EQ(report["create"], "1");
+        EXPECT_EQ(report["panels"], "3");
         EXPECT_EQ(report["play"], "1");
         EXPECT_EQ(report["loadfile"], "1");
         EXPECT_EQ(report["closeEvents"], "1");

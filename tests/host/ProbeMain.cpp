@@ -1,8 +1,8 @@
 // A host program for the settings tests. The test copies it with the library into a folder of its
 // own, writes there the "App.vni" it wants, and runs it once:
 //   host_probe.exe <report file> <settings file> <subfolder of QVPreview.dll, or "">
-// It creates a preview window, tries to play and load, closes it with Escape, destroys it and
-// writes what it saw as key=value lines into the report file, with the library's trace lines
+// It creates a preview window, counts its control panels, tries to play and load, closes it with Escape, destroys it
+// and writes what it saw as key=value lines into the report file, with the library's trace lines
 // ("trace", joined by " | "). Its exit code is 0 when it got to the end.
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 
 #include "HostReport.h"
 #include "HostWindow.h"
+#include "PanelWindows.h"
 #include "PreviewApi.h"
 #include "ScopedLibrary.h"
 #include "StagingFolder.h"
@@ -57,6 +58,10 @@ int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libr
     HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
     report.Add("create", hWnd ? 1 : 0);
     if (!hWnd) return 3;
+    int nPanels = 0;
+    for (const wchar_t* pszText : {kPhotoPanelText, kVideoPanelText, kCropPanelText})
+        if (FindPanel(hWnd, pszText)) ++nPanels;
+    report.Add("panels", nPanels);
     int nCloseEvents = 0;
     report.Add("callback", api.SetCallback(hWnd, &CountEvent, &nCloseEvents));
     report.Add("before", Displaytime(pszSettings));
