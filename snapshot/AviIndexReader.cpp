@@ -10,6 +10,10 @@ constexpr size_t kIndexEntrySize = 16;
 constexpr uint32_t kKeyFrameFlag = 0x10;  // AVIIF_KEYFRAME
 // The index is read in blocks so that no size in the file decides how much memory is taken.
 constexpr size_t kEntriesPerBlock = 4096;
+// Chunk headers are read a block at a time: a run of empty chunks costs one read per 131,072 of
+// them. Smaller reads cost the platform more per byte than the walk itself (64 KB blocks took
+// 40 times as long over zeros as 1 MB blocks).
+constexpr size_t kWalkBlockSize = 1024 * 1024;
 
 uint32_t LoadLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -25,6 +29,7 @@ bool IsVideoEntry(const uint8_t* entry) {
 
 bool AviIndexReader::Read() {
     Clear();
+    m_blockLength = 0;
     if (WalkChunks()) return true;
     Clear();
     return false;
@@ -36,33 +41,60 @@ void AviIndexReader::Clear() {
     m_microSecPerFrame = 0;
 }
 
-bool AviIndexReader::ReadAt(uint64_t position, void* buffer, size_t count) {
-    return m_source.Seek(position) && m_source.Read(buffer, count) == count;
+// count bytes at position, from the block or from a new block read there; null when the file
+// holds fewer or the read is aborted.
+const uint8_t* AviIndexReader::At(uint64_t position, size_t count) {
+    if (position >= m_blockStart && position - m_blockStart + count <= m_blockLength) {
+        return m_block.data() + (position - m_blockStart);
+    }
+    if (Aborted() || !m_source.Seek(position)) return nullptr;
+    m_block.resize(kWalkBlockSize);
+    m_blockStart = position;
+    m_blockLength = m_source.Read(m_block.data(), m_block.size());
+    return count <= m_blockLength ? m_block.data() : nullptr;
 }
 
 bool AviIndexReader::WalkChunks() {
-    uint8_t header[kFileHeaderSize];
-    if (!ReadAt(0, header, sizeof header) || !IsFourCC(header + 8, "AVI ")) return false;
+    const uint8_t* header = At(0, kFileHeaderSize);
+    if (!header || !IsFourCC(header + 8, "AVI ")) return false;
 
     const uint64_t fileSize = m_source.Size();
     uint64_t position = kFileHeaderSize;
     for (;;) {
-        uint8_t chunk[kChunkHeaderSize];
-        if (!ReadAt(position, chunk, sizeof chunk)) return false;
+        const uint8_t* chunk = At(position, kChunkHeaderSize);
+        if (!chunk) return false;
         const uint32_t size = LoadLe32(chunk + 4);
         const uint64_t data = position + kChunkHeaderSize;
         if (data > fileSize || size > fileSize - data) return false;
         if (IsFourCC(chunk, "idx1")) return ReadIndex(data, size);
         if (IsFourCC(chunk, "LIST")) ReadMainHeader(data, size);
+        if (size == 0 && LoadLe32(chunk) == 0) {
+            position = AfterEmptyChunks(position);
+            continue;
+        }
         // 64-bit arithmetic: a size near 4 GB plus its pad byte neither wraps nor moves backwards.
         position = data + size + (size & 1);
     }
 }
 
+// Zero bytes read as empty chunks without an id, eight bytes each: a run of them is stepped over
+// in the block at once, not chunk by chunk through the walk.
+uint64_t AviIndexReader::AfterEmptyChunks(uint64_t position) const {
+    static const uint8_t kEmpty[kChunkHeaderSize] = {};
+    size_t offset = size_t(position - m_blockStart);
+    while (offset + kChunkHeaderSize <= m_blockLength &&
+           std::memcmp(m_block.data() + offset, kEmpty, kChunkHeaderSize) == 0) {
+        offset += kChunkHeaderSize;
+    }
+    return m_blockStart + offset;
+}
+
 void AviIndexReader::ReadMainHeader(uint64_t listData, uint32_t listSize) {
     // "hdrl", then the "avih" chunk header, then dwMicroSecPerFrame as the header's first field.
-    uint8_t head[16];
-    if (listSize < sizeof head || !ReadAt(listData, head, sizeof head)) return;
+    constexpr size_t kHeadSize = 16;
+    if (listSize < kHeadSize) return;
+    const uint8_t* head = At(listData, kHeadSize);
+    if (!head) return;
     if (!IsFourCC(head, "hdrl") || !IsFourCC(head + 4, "avih") || LoadLe32(head + 8) < 4) return;
     m_microSecPerFrame = LoadLe32(head + 12);
 }
@@ -73,6 +105,7 @@ bool AviIndexReader::ReadIndex(uint64_t data, uint32_t size) {
     uint32_t entriesLeft = size / kIndexEntrySize;
     uint32_t frame = 0;
     while (entriesLeft > 0) {
+        if (Aborted()) return false;
         const size_t entries = entriesLeft < kEntriesPerBlock ? entriesLeft : kEntriesPerBlock;
         const size_t bytes = entries * kIndexEntrySize;
         if (m_source.Read(block.data(), bytes) != bytes) return false;

@@ -1,7 +1,9 @@
 // Reads the key-frame list of an AVI file from its "idx1" chunk. Every size in the file is checked
 // against the file's size, so a damaged or crafted file ends the read with false instead of a
-// wrapped position, a backwards move or a huge allocation.
+// wrapped position, a backwards move or a huge allocation. Chunk headers are read in blocks: a
+// long run of empty chunks costs one read per block, not two calls per chunk.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -9,10 +11,13 @@
 
 class AviIndexReader {
 public:
-    explicit AviIndexReader(ByteSource& source) : m_source(source) {}
+    // pAbort, when given, is looked at before every block read: once it is set the read ends
+    // with false.
+    explicit AviIndexReader(ByteSource& source, const std::atomic<bool>* pAbort = nullptr)
+        : m_source(source), m_pAbort(pAbort) {}
 
-    // False, with empty results, when the file is no AVI, has no complete "idx1" chunk, or
-    // anything before it does not fit in the file.
+    // False, with empty results, when the file is no AVI, has no complete "idx1" chunk, anything
+    // before it does not fit in the file, or the read was aborted.
     bool Read();
 
     // Frame numbers of the key frames, ascending; frames are the "db"/"dc" entries of all streams.
@@ -22,13 +27,20 @@ public:
     uint32_t MicroSecPerFrame() const { return m_microSecPerFrame; }
 
 private:
-    bool ReadAt(uint64_t position, void* buffer, size_t count);
+    bool Aborted() const { return m_pAbort && m_pAbort->load(); }
+    const uint8_t* At(uint64_t position, size_t count);
     bool WalkChunks();
+    uint64_t AfterEmptyChunks(uint64_t position) const;
     void ReadMainHeader(uint64_t listData, uint32_t listSize);
     bool ReadIndex(uint64_t data, uint32_t size);
     void Clear();
 
     ByteSource& m_source;
+    const std::atomic<bool>* m_pAbort;
+    // The bytes of the file from m_blockStart on, as far as the last read reached.
+    std::vector<uint8_t> m_block;
+    uint64_t m_blockStart = 0;
+    size_t m_blockLength = 0;
     std::vector<uint32_t> m_keyFrames;
     uint32_t m_totalFrames = 0;
     uint32_t m_microSecPerFrame = 0;

@@ -68,7 +68,8 @@ bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
 
 }  // namespace
 
-CQVFrameExtract::CQVFrameExtract() : m_com(COINIT_APARTMENTTHREADED) {}
+CQVFrameExtract::CQVFrameExtract()
+    : m_com(COINIT_APARTMENTTHREADED), m_hAbortEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 CQVFrameExtract::~CQVFrameExtract() { Reset(); }
 
@@ -110,7 +111,7 @@ BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
     m_nMicroSecPerFrame = 0;
     FileByteSource file(pszPath);
     if (!file.IsOpen()) return FALSE;
-    AviIndexReader reader(file);
+    AviIndexReader reader(file, &m_bAborted);
     try {
         if (!reader.Read()) return FALSE;
         m_keyFrames.assign(reader.KeyFrames().begin(), reader.KeyFrames().end());
@@ -120,8 +121,9 @@ BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
     }
     m_nTotalFrames = reader.TotalFrames();
     m_nMicroSecPerFrame = reader.MicroSecPerFrame();
+    // One line for the list, one for the key frame a run starts from: a line per entry made
+    // opening a long file take seconds.
     TraceLine(L"Total Key Frames = %d", int(m_keyFrames.size()));
-    for (size_t i = 0; i < m_keyFrames.size(); ++i) TraceLine(L"Key frame %d = %d", int(i), int(m_keyFrames[i]));
     return TRUE;
 }
 
@@ -139,7 +141,9 @@ BOOL CQVFrameExtract::FindKeyFrame(DWORD nFrame, DWORD* pnKey) const {
 HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
     Reset();
+    if (m_bAborted) return E_ABORT;
     m_bAviIndex = ReadAviIndex(pszPath);
+    if (m_bAborted) return E_ABORT;
     HRESULT hr = E_FAIL;
     // Where frames between a key frame and the start are decoded only to be skipped, the
     // grabber takes the decoder's own format and just the delivered frames are converted:
@@ -149,11 +153,13 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
         if (SUCCEEDED(hr) && !ReadConnectedFormat()) hr = E_FAIL;
         if (FAILED(hr)) ReleaseGraph();
     }
+    if (m_bAborted) return E_ABORT;
     if (FAILED(hr)) {
         if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return hr;
         ReadConnectedFormat();
     }
     if (FAILED(hr = FinishGraph())) return hr;
+    if (m_bAborted) return E_ABORT;
     m_bOpened = TRUE;
     return S_OK;
 }
@@ -293,6 +299,8 @@ LONGLONG CQVFrameExtract::FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llS
         return llStart;
     }
     m_nOffset = DWORD(llFrame) - nKey;
+    const auto nIndex = std::lower_bound(m_keyFrames.begin(), m_keyFrames.end(), nKey) - m_keyFrames.begin();
+    TraceLine(L"Key frame %d = %d", int(nIndex), int(nKey));
     return llKeyTime;
 }
 
@@ -300,6 +308,7 @@ HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLB
     if (m_bRunning) return VFW_E_WRONG_STATE;
     // No count to reach would leave the run going to the end of the file.
     if (nCount < 1) return E_INVALIDARG;
+    if (m_bAborted) return E_ABORT;
     m_pfnCallback = pfnCallback;
     m_pUser = pUser;
     ComPtr<IMediaSeeking> pSeeking;
@@ -314,12 +323,13 @@ HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLB
         S_OK) {
         return E_NOTIMPL;
     }
+    if (m_bAborted) return E_ABORT;
     m_nFramesLeft = nCount;
 
     ComPtr<IMediaEvent> pEvent;
     if (FAILED(m_pGraph->QueryInterface(IID_IMediaEvent, pEvent.AsVoid()))) return VFW_E_NO_INTERFACE;
     if (!m_hDoneEvent.IsValid()) m_hDoneEvent.Reset(::CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    if (!m_hDoneEvent.IsValid()) return HRESULT_FROM_WIN32(::GetLastError());
+    if (!m_hDoneEvent.IsValid() || !m_hAbortEvent.IsValid()) return HRESULT_FROM_WIN32(::GetLastError());
     m_bRunning = true;
     const HRESULT hr = pControl->Run();
     if (FAILED(hr)) {
@@ -333,18 +343,16 @@ HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLB
 HRESULT CQVFrameExtract::WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent) {
     OAEVENT hGraphEvent = 0;
     pEvent->GetEventHandle(&hGraphEvent);
-    const HANDLE handles[2] = {m_hDoneEvent.Get(), reinterpret_cast<HANDLE>(hGraphEvent)};
+    // The abort event ends a run that no sample reaches any more (a decoder stuck in a long
+    // stretch of the file).
+    const HANDLE handles[3] = {m_hDoneEvent.Get(), m_hAbortEvent.Get(), reinterpret_cast<HANDLE>(hGraphEvent)};
+    const DWORD nHandles = hGraphEvent ? 3 : 2;
     for (;;) {
-        const DWORD nWait = ::WaitForMultipleObjects(hGraphEvent ? 2 : 1, handles, FALSE, INFINITE);
-        if (nWait == WAIT_OBJECT_0) {
-            const HRESULT hr = pControl->Stop();
-            m_bRunning = false;
-            return hr;
-        }
-        if (nWait != WAIT_OBJECT_0 + 1) {
+        const DWORD nWait = ::WaitForMultipleObjects(nHandles, handles, FALSE, INFINITE);
+        if (nWait == WAIT_OBJECT_0 || nWait == WAIT_OBJECT_0 + 1) return EndRun(pControl->Stop());
+        if (nWait != WAIT_OBJECT_0 + 2) {
             pControl->Stop();
-            m_bRunning = false;
-            return HRESULT_FROM_WIN32(::GetLastError());
+            return EndRun(HRESULT_FROM_WIN32(::GetLastError()));
         }
         HRESULT hrEnd = S_FALSE;
         long nCode = 0;
@@ -356,20 +364,31 @@ HRESULT CQVFrameExtract::WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent
         }
         if (hrEnd != S_FALSE) {
             pControl->Stop();
-            m_bRunning = false;
-            return hrEnd;
+            return EndRun(hrEnd);
         }
     }
 }
 
+HRESULT CQVFrameExtract::EndRun(HRESULT hr) {
+    // The graph has stopped; a sample still inside SampleCBEvent finishes before the run ends.
+    std::lock_guard<std::mutex> lock(m_deliverMutex);
+    m_bRunning = false;
+    return hr;
+}
+
 HRESULT CQVFrameExtract::AbortCapture() {
     TraceLine(L"CQVFrameExtract::AbortCapture");
+    // For good: whatever this extractor does next (the index walk, the graph build, the seek,
+    // the wait for frames) ends at its next look at the flag.
+    m_bAborted = true;
     m_bRunning = false;
+    if (m_hAbortEvent.IsValid()) ::SetEvent(m_hAbortEvent.Get());
     TraceLine(L"CQVFrameExtract::AbortCapture-End");
     return S_OK;
 }
 
 HRESULT CQVFrameExtract::SampleCBEvent(double, IMediaSample* pSample) {
+    std::lock_guard<std::mutex> lock(m_deliverMutex);
     TraceLine(L"CQVFrameExtract::SampleCBEvent");
     if (!m_bRunning) {
         TraceLine(L"CQVFrameExtract::SampleCBEvent - m_bRunning - SetEvent");

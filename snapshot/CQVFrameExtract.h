@@ -12,6 +12,7 @@
 #include <qedit.h>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "ComApartment.h"
@@ -33,7 +34,9 @@ public:
     HRESULT GetVideoSize(int* pnWidth, int* pnHeight);
     // Returns when the run is over: nCount frames delivered, the stream ended, an error or an abort.
     HRESULT ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLBACK pfnCallback, void* pUser);
-    // Any thread, any time: the run stops at the next sample.
+    // Any thread, any time, for good: the step in progress (index walk, graph build, seek, run)
+    // ends at its next look at the abort, and every later call fails with E_ABORT. A run stops
+    // at once, after the sample in hand.
     HRESULT AbortCapture();
     HRESULT SampleCBEvent(double SampleTime, IMediaSample* pSample);
 
@@ -60,12 +63,18 @@ private:
     bool FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame, LONGLONG* pllTime) const;
     LONGLONG FrameDuration() const;
     HRESULT WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent);
+    HRESULT EndRun(HRESULT hr);
 
     // First in, last out: COM stays initialised until every interface below is released.
     ComApartment m_com;
     BOOL m_bOpened = FALSE;
     // Written by the running thread and by AbortCapture, read on the streaming thread.
     std::atomic<bool> m_bRunning{false};
+    // Set by AbortCapture and never cleared; the abort event is its waitable twin.
+    std::atomic<bool> m_bAborted{false};
+    ScopedHandle m_hAbortEvent;
+    // Held while a sample is handled, so that a run ends only after the sample in hand.
+    std::mutex m_deliverMutex;
     BOOL m_bAviIndex = FALSE;
     int m_nHeight = 0;
     int m_nWidth = 0;

@@ -1,11 +1,14 @@
 // The AVI index reader on fixture files: key-frame lists, frame counting across streams and
-// chunk types, chunk padding, key-frame lookup, and damaged files that must end with FALSE.
+// chunk types, chunk padding, key-frame lookup, the one trace line of a read, and damaged files
+// that must end with FALSE.
 #include <gtest/gtest.h>
 
 #include <mutex>
 
 #include "AviFixture.h"
 #include "SnapTestFiles.h"
+#include "SpanByteSource.h"
+#include "snapshot/AviIndexReader.h"
 #include "snapshot/CQVFrameExtract.h"
 
 namespace {
@@ -20,13 +23,12 @@ void WINAPI RecordTrace(LPCWSTR pszLine) {
     g_trace.push_back(pszLine);
 }
 
-// The key-frame list as the trace lines report it after a successful read.
-std::vector<std::wstring> KeyFrameTrace(const std::vector<uint32_t>& keys) {
-    std::vector<std::wstring> lines{L"Total Key Frames = " + std::to_wstring(keys.size())};
-    for (size_t i = 0; i < keys.size(); ++i) {
-        lines.push_back(L"Key frame " + std::to_wstring(i) + L" = " + std::to_wstring(keys[i]));
-    }
-    return lines;
+// The key-frame list as the reader found it in the bytes.
+std::vector<uint32_t> KeyFramesOf(const std::vector<uint8_t>& bytes) {
+    SpanByteSource source(bytes, 0);
+    AviIndexReader reader(source);
+    reader.Read();
+    return reader.KeyFrames();
 }
 
 AviFixture Tiny(uint32_t frames, uint32_t keyInterval) {
@@ -93,7 +95,9 @@ TEST_F(AviIndexTest, ReadsKeyFramesOfWellFormedFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Read(c.bytes));
-        EXPECT_EQ(KeyFrameTrace(c.keys), g_trace);
+        EXPECT_EQ(c.keys, KeyFramesOf(c.bytes));
+        // One line for the list, none per entry: a line each made long files slow to open.
+        EXPECT_EQ(std::vector<std::wstring>{L"Total Key Frames = " + std::to_wstring(c.keys.size())}, g_trace);
     }
 }
 

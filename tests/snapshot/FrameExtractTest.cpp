@@ -2,10 +2,14 @@
 // delivered, how many, and how a run ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "AviFixture.h"
+#include "ScopedHandle.h"
 #include "SnapTestFiles.h"
 #include "snapshot/CQVFrameExtract.h"
 
@@ -106,19 +110,20 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
         const std::wstring* file;
         LONGLONG start;
         int firstFrame;
-        long skipped;  // decoded from the key frame before the start and not delivered
+        long skipped;            // decoded from the key frame before the start and not delivered
+        const wchar_t* keyLine;  // the trace line of the key frame the run starts from
     } cases[] = {
-        {"start of the file", &keys120, 0, 0, 0},
-        {"ten frames after key frame 240", &keys120, 250 * kFrameTime, 250, 10},
-        {"on key frame 240", &keys120, 240 * kFrameTime, 240, 0},
-        {"one before key frame 240", &keys120, 239 * kFrameTime, 239, 119},
-        {"after the last key frame", &keys120, 365 * kFrameTime, 365, 5},
-        {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250, 10},
-        {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250, 10},
-        {"file without index", &noIndex, 20 * kFrameTime, 20, 0},
-        {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250, 10},
-        {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239, 119},
-        {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240, 0},
+        {"start of the file", &keys120, 0, 0, 0, L"Key frame 0 = 0"},
+        {"ten frames after key frame 240", &keys120, 250 * kFrameTime, 250, 10, L"Key frame 2 = 240"},
+        {"on key frame 240", &keys120, 240 * kFrameTime, 240, 0, L"Key frame 2 = 240"},
+        {"one before key frame 240", &keys120, 239 * kFrameTime, 239, 119, L"Key frame 1 = 120"},
+        {"after the last key frame", &keys120, 365 * kFrameTime, 365, 5, L"Key frame 3 = 360"},
+        {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250, 10, L"Key frame 2 = 240"},
+        {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250, 10, L"Key frame 2 = 240"},
+        {"file without index", &noIndex, 20 * kFrameTime, 20, 0, nullptr},
+        {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250, 10, L"Key frame 2 = 240"},
+        {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239, 119, L"Key frame 1 = 120"},
+        {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240, 0, L"Key frame 2 = 240"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +132,10 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
         EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
         EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
         EXPECT_EQ(std::vector<long>(30, AviFixture::RowStride(kWidth) * kHeight), delivery.byteCounts);
+        std::vector<std::wstring> keyLines;
+        std::copy_if(g_trace.begin(), g_trace.end(), std::back_inserter(keyLines),
+                     [](const std::wstring& line) { return line.rfind(L"Key frame ", 0) == 0; });
+        EXPECT_EQ(c.keyLine ? std::vector<std::wstring>{c.keyLine} : std::vector<std::wstring>(), keyLines);
     }
 }
 
@@ -188,21 +197,50 @@ TEST_F(FrameExtractTest, AbortDuringACallbackCompletesThatFrameOnly) {
         L"CQVFrameExtract::SampleCBEvent - SetEvent",
         L"CQVFrameExtract::SampleCBEvent - End",
     };
-    ASSERT_GE(g_trace.size(), 4 * 3 + fifth.size());
-    EXPECT_EQ(fifth, std::vector<std::wstring>(g_trace.begin() + 12, g_trace.begin() + 12 + fifth.size()));
+    // The key frame the run starts from, then four samples of three lines each.
+    ASSERT_GE(g_trace.size(), 1 + 4 * 3 + fifth.size());
+    EXPECT_EQ(L"Key frame 0 = 0", g_trace[0]);
+    EXPECT_EQ(fifth, std::vector<std::wstring>(g_trace.begin() + 13, g_trace.begin() + 13 + fifth.size()));
     // Whatever arrives later is turned away.
-    for (size_t i = 12 + fifth.size(); i < g_trace.size(); i += 2) {
+    for (size_t i = 13 + fifth.size(); i < g_trace.size(); i += 2) {
         EXPECT_EQ(L"CQVFrameExtract::SampleCBEvent", g_trace[i]);
         ASSERT_LT(i + 1, g_trace.size());
         EXPECT_EQ(L"CQVFrameExtract::SampleCBEvent - m_bRunning - SetEvent", g_trace[i + 1]);
     }
 }
 
-TEST_F(FrameExtractTest, AbortBeforeTheRunHasNoEffect) {
+// A Cancel that came before the run must not be lost: the run would otherwise go on regardless.
+TEST_F(FrameExtractTest, AbortBeforeTheRunEndsItWithoutAFrame) {
     const std::wstring path = m_files.Write(L"early.avi", Video(60, 1).Bytes());
     Delivery delivery;
-    EXPECT_EQ(S_OK, Extract(path, 0, 30, delivery, /*nAbortBefore=*/1));
-    EXPECT_EQ(Frames(0, 30), delivery.frames);
+    EXPECT_EQ(E_ABORT, Extract(path, 0, 30, delivery, /*nAbortBefore=*/1));
+    EXPECT_TRUE(delivery.frames.empty());
+}
+
+// A header, then 2 GB of zeros made as a sparse file: a walk of empty chunks that takes
+// seconds, and a file on which the platform's graph building does not come back for minutes.
+TEST_F(FrameExtractTest, AbortDuringTheIndexWalkEndsOpenFileAndEveryLaterCall) {
+    AviFixture header = Video(10, 1);
+    header.index = false;
+    const std::wstring path = m_files.Write(L"zeros.avi", header.Bytes());
+    {
+        ScopedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(file.IsValid());
+        LARGE_INTEGER size;
+        size.QuadPart = 2048LL * 1024 * 1024;
+        ASSERT_TRUE(::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(::SetEndOfFile(file.Get()));
+    }
+    CQVFrameExtract extract;
+    std::thread aborter([&] {
+        ::Sleep(50);
+        extract.AbortCapture();
+    });
+    EXPECT_EQ(E_ABORT, extract.OpenFile(path.c_str()));
+    aborter.join();
+    EXPECT_EQ(E_ABORT, extract.ExtractFrames(0, 30, &Delivery::Callback, nullptr));
+    const std::wstring ok = m_files.Write(L"ok.avi", Video(10, 1).Bytes());
+    EXPECT_EQ(E_ABORT, extract.OpenFile(ok.c_str()));
 }
 
 TEST_F(FrameExtractTest, FailuresBeforeARun) {

@@ -238,12 +238,14 @@ TEST_F(Snap30DlgTest, AbortDuringTheRunKeepsTheFilesWrittenSoFar) {
     }
 }
 
-TEST_F(Snap30DlgTest, AbortBeforeTheRunStartsHasNoEffect) {
+// Cancel pressed before the worker has even started is kept: nothing is written and the dialog
+// closes.
+TEST_F(Snap30DlgTest, AbortBeforeTheRunStartsWritesNothingAndCloses) {
     RecordingSnapDlg dlg;
-    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0, [](HWND h) {
-        ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK)));
-    });
-    EXPECT_EQ(30u, m_targets.FileNames().size());
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0, [](HWND h) {
+                  ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK)));
+              }));
+    EXPECT_TRUE(m_targets.FileNames().empty());
 }
 
 TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
