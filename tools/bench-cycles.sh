@@ -3,10 +3,59 @@
 # 10,000 times by default) under Wine and prints the resident memory of its process, read from
 # /proc outside Wine, after 1,000 cycles and after the last one. Not a test: it prints figures.
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh [cycles]
+# With "videos": the same for video cycles (5,000 by default) of a 320x240 MJPEG clip made by
+# ffmpeg, one row per run of bin/host/host_video_cycles.exe, the rows side by side: a bare loop
+# of DirectShow graphs (the reference), one graph reused for every file, graphs that only parse,
+# and preview windows on the stand-in engine. A row whose process dies shows the last figure.
+#   BUILD_DIR=<build dir> bash tools/bench-cycles.sh videos [cycles]
 # Builds the program and what it stages into BUILD_DIR (default: build) when they are missing.
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
 PROGRAM="$BUILD_DIR/bin/host/host_cycles.exe"
+
+if [ "${1:-}" = "videos" ]; then
+    qv_build host_video_cycles >/dev/null
+    wine_prefix_init
+    qv_in_display bash "$ROOT/tools/bench-cycles.sh" --videos-in-display "${2:-5000}"
+    exit
+fi
+
+# The video rows run side by side in one display and one wineserver.
+if [ "${1:-}" = "--videos-in-display" ]; then
+    CYCLES="$2"
+    ROWS="bare onegraph parse preview"
+    WORK="$(mktemp -d)"
+    trap 'qv_wineserver_stop; rm -rf "$WORK"' EXIT
+    qv_wineserver_start
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 -t 1 -c:v mjpeg -q:v 5 \
+           "$WORK/clip.avi"
+    CLIP="$(winepath -w "$WORK/clip.avi")"
+    cd "$BUILD_DIR/bin/host"
+    for row in $ROWS; do
+        wine host_video_cycles.exe "$row" "$CLIP" "$CYCLES" >"$WORK/$row.out" 2>/dev/null </dev/null &
+    done
+    wait || true
+    sed -i 's/\r$//' "$WORK"/*.out
+    printf '%-10s %10s %20s %10s %12s  %s\n' row "kB at 100" "kB at last (cycle)" "growth kB" "bytes/cycle" end
+    for row in $ROWS; do
+        first=$(awk -F'[= ]' '/^cycles=100 / {print $4}' "$WORK/$row.out")
+        last_cycles=$(awk -F'[= ]' '/^cycles=/ {n = $2} END {print n + 0}' "$WORK/$row.out")
+        last=$(awk -F'[= ]' '/^cycles=/ {k = $4} END {print k + 0}' "$WORK/$row.out")
+        end="done"
+        if ! grep -q '^done' "$WORK/$row.out"; then
+            end="ended after cycle $last_cycles: $(grep -m1 '^error=' "$WORK/$row.out" || echo 'the process died')"
+        fi
+        if [ -n "$first" ] && [ "$last_cycles" -gt 100 ]; then
+            growth=$((last - first))
+            printf '%-10s %10d %12d (%5d) %10d %12d  %s\n' "$row" "$first" "$last" "$last_cycles" "$growth" \
+                $((growth * 1024 / (last_cycles - 100))) "$end"
+        else
+            printf '%-10s %10s %20s %10s %12s  %s\n' "$row" "${first:--}" - - - "$end"
+        fi
+    done
+    echo "goal: after $CYCLES cycles within 10240 kB of the figure after 100"
+    exit
+fi
 
 if [ "${1:-}" != "--in-display" ]; then
     CYCLES="${1:-10000}"

@@ -1,0 +1,213 @@
+// The video cycle benchmark's program (run by tools/bench-cycles.sh videos, not a test): one row
+// of the benchmark per run, the same clip loaded again and again.
+//   host_video_cycles.exe ROW CLIP CYCLES
+// Rows:
+//   bare      the reference: a bare loop of DirectShow graphs as a player builds them (filter
+//             graph, video renderer, RenderFile, run 20 ms in a child window, stop, release)
+//   onegraph  one graph for every file: the renderer stays in it, every other filter is removed
+//             after each file and the next file is rendered into the same graph
+//   parse     source and splitter only, connected and released: a graph that decodes nothing
+//   preview   preview windows on the stand-in engine: one window stays open (engine and skin
+//             stay loaded), a second one is created, given the clip, shown 20 ms and destroyed
+// It prints "cycles=N kB=K" (K: the working set, which Wine takes from the process's resident
+// memory) after 100 cycles and every 500, then "done"; "error=..." when a cycle fails.
+#include <windows.h>
+
+#include <dshow.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "ComApartment.h"
+#include "ComPtr.h"
+#include "HostStaging.h"
+#include "HostWindow.h"
+#include "MessagePump.h"
+#include "PreviewApi.h"
+#include "ScopedLibrary.h"
+#include "StagingFolder.h"
+
+namespace {
+
+const DWORD kShowMs = 20;
+const RECT kWindowRect = {0, 0, 640, 480};
+// The AVI splitter the platform registers; it parses without decoding.
+const CLSID kClsidAviSplitter = {0x1B544C20, 0xFD0B, 0x11CE, {0x8C, 0x63, 0x00, 0xAA, 0x00, 0x44, 0xB5, 0x1E}};
+
+void Checkpoint(int nCycles) {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    printf("cycles=%d kB=%lu\n", nCycles, static_cast<unsigned long>(counters.WorkingSetSize / 1024));
+    fflush(stdout);
+}
+
+bool IsCheckpoint(int nCycle, int nTotal) { return nCycle == 100 || nCycle % 500 == 0 || nCycle == nTotal; }
+
+bool FirstPin(IBaseFilter* pFilter, PIN_DIRECTION direction, ComPtr<IPin>& pin) {
+    ComPtr<IEnumPins> pins;
+    if (FAILED(pFilter->EnumPins(&pins))) return false;
+    while (pins->Next(1, &pin, nullptr) == S_OK) {
+        PIN_DIRECTION found;
+        if (SUCCEEDED(pin->QueryDirection(&found)) && found == direction) return true;
+    }
+    return false;
+}
+
+// Runs the graph for a moment with its video in a child window of hOwner.
+bool Show(IGraphBuilder* pGraph, HWND hOwner) {
+    ComPtr<IMediaControl> control;
+    ComPtr<IVideoWindow> window;
+    if (FAILED(pGraph->QueryInterface(IID_IMediaControl, control.AsVoid())) ||
+        FAILED(pGraph->QueryInterface(IID_IVideoWindow, window.AsVoid())))
+        return false;
+    window->put_Owner(reinterpret_cast<OAHWND>(hOwner));
+    window->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS);
+    window->SetWindowPosition(0, 0, 320, 240);
+    window->put_Visible(OATRUE);
+    const bool bRan = SUCCEEDED(control->Run());
+    PumpMessages(kShowMs);
+    control->Stop();
+    window->put_Visible(OAFALSE);
+    window->put_Owner(0);
+    return bRan;
+}
+
+bool AddVideoRenderer(IGraphBuilder* pGraph) {
+    ComPtr<IBaseFilter> renderer;
+    return SUCCEEDED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                      renderer.AsVoid())) &&
+           SUCCEEDED(pGraph->AddFilter(renderer.Get(), L"Video Renderer"));
+}
+
+bool NewGraph(ComPtr<IGraphBuilder>& graph) {
+    return SUCCEEDED(
+        CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, graph.AsVoid()));
+}
+
+bool BareCycle(const wchar_t* pszClip, HWND hOwner) {
+    ComPtr<IGraphBuilder> graph;
+    return NewGraph(graph) && AddVideoRenderer(graph.Get()) && SUCCEEDED(graph->RenderFile(pszClip, nullptr)) &&
+           Show(graph.Get(), hOwner);
+}
+
+// Removes every filter but the one kept, one at a time (removing changes the enumeration).
+void RemoveAllBut(IGraphBuilder* pGraph, IBaseFilter* pKept) {
+    for (bool bRemoved = true; bRemoved;) {
+        bRemoved = false;
+        ComPtr<IEnumFilters> filters;
+        ComPtr<IBaseFilter> filter;
+        if (FAILED(pGraph->EnumFilters(&filters))) return;
+        while (!bRemoved && filters->Next(1, &filter, nullptr) == S_OK) {
+            if (filter.Get() != pKept) bRemoved = SUCCEEDED(pGraph->RemoveFilter(filter.Get()));
+        }
+    }
+}
+
+class OneGraph {
+public:
+    bool Cycle(const wchar_t* pszClip, HWND hOwner) {
+        if (!m_graph && (!NewGraph(m_graph) || !AddRenderer())) return false;
+        const bool bShown = SUCCEEDED(m_graph->RenderFile(pszClip, nullptr)) && Show(m_graph.Get(), hOwner);
+        RemoveAllBut(m_graph.Get(), m_renderer.Get());
+        return bShown;
+    }
+
+private:
+    bool AddRenderer() {
+        return SUCCEEDED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                          m_renderer.AsVoid())) &&
+               SUCCEEDED(m_graph->AddFilter(m_renderer.Get(), L"Video Renderer"));
+    }
+
+    ComPtr<IGraphBuilder> m_graph;
+    ComPtr<IBaseFilter> m_renderer;
+};
+
+bool ParseCycle(const wchar_t* pszClip) {
+    ComPtr<IGraphBuilder> graph;
+    ComPtr<IBaseFilter> source;
+    ComPtr<IBaseFilter> splitter;
+    if (!NewGraph(graph) || FAILED(graph->AddSourceFilter(pszClip, nullptr, &source)) ||
+        FAILED(
+            CoCreateInstance(kClsidAviSplitter, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, splitter.AsVoid())) ||
+        FAILED(graph->AddFilter(splitter.Get(), L"Splitter")))
+        return false;
+    ComPtr<IPin> out;
+    ComPtr<IPin> in;
+    return FirstPin(source.Get(), PINDIR_OUTPUT, out) && FirstPin(splitter.Get(), PINDIR_INPUT, in) &&
+           SUCCEEDED(graph->ConnectDirect(out.Get(), in.Get(), nullptr));
+}
+
+int RunGraphs(const std::string& row, const wchar_t* pszClip, int nTotal) {
+    ComApartment com(COINIT_APARTMENTTHREADED);
+    HostWindow host;
+    OneGraph oneGraph;
+    for (int i = 1; i <= nTotal; ++i) {
+        bool bDone = row == "bare"       ? BareCycle(pszClip, host.Get())
+                     : row == "onegraph" ? oneGraph.Cycle(pszClip, host.Get())
+                                         : ParseCycle(pszClip);
+        if (!bDone) {
+            printf("error=cycle %d failed\n", i);
+            return 1;
+        }
+        DispatchPending();
+        if (IsCheckpoint(i, nTotal)) Checkpoint(i);
+    }
+    return 0;
+}
+
+int CALLBACK IgnoreEvent(int, INT_PTR, int, void*) { return 0; }
+
+int RunPreviews(const wchar_t* pszClip, int nTotal) {
+    StagingFolder stage;
+    if (!StageParts(stage, kStageLibrary | kStageLoader | kStageResources) || !StageStandIns(stage)) {
+        printf("error=cannot stage the library and the stand-ins\n");
+        return 1;
+    }
+    ScopedLibrary library(LoadLibraryExW(StagedLibraryPath(stage).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) {
+        printf("error=cannot load QVPreview.dll (%lu)\n", GetLastError());
+        return 1;
+    }
+    HostWindow host;
+    HWND hKept = api.CreateWnd(host.Get(), kWindowRect);
+    for (int i = 1; i <= nTotal; ++i) {
+        HWND hWnd = api.CreateWnd(host.Get(), kWindowRect);
+        api.SetCallback(hWnd, &IgnoreEvent, nullptr);
+        const bool bLoaded = hWnd && api.LoadFile(hWnd, pszClip, 0) == 1;
+        PumpMessages(kShowMs);
+        api.DestroyWnd(hWnd);
+        DispatchPending();
+        if (!bLoaded) {
+            printf("error=cycle %d failed\n", i);
+            return 1;
+        }
+        if (IsCheckpoint(i, nTotal)) Checkpoint(i);
+    }
+    api.DestroyWnd(hKept);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 4) {
+        printf("error=usage: host_video_cycles.exe bare|onegraph|parse|preview CLIP CYCLES\n");
+        return 2;
+    }
+    const std::wstring wideRow = argv[1];
+    const std::string row(wideRow.begin(), wideRow.end());
+    const int nTotal = _wtoi(argv[3]) < 1 ? 1 : _wtoi(argv[3]);
+    int nResult = 2;
+    if (row == "preview")
+        nResult = RunPreviews(argv[2], nTotal);
+    else if (row == "bare" || row == "onegraph" || row == "parse")
+        nResult = RunGraphs(row, argv[2], nTotal);
+    if (nResult == 0) printf("done\n");
+    return nResult;
+}
