@@ -32,7 +32,9 @@ if [ "${1:-}" = "--videos-in-display" ]; then
     CLIP="$(winepath -w "$WORK/clip.avi")"
     cd "$BUILD_DIR/bin/host"
     for row in $ROWS; do
-        wine host_video_cycles.exe "$row" "$CLIP" "$CYCLES" >"$WORK/$row.out" 2>/dev/null </dev/null &
+        # The platform's graphs sometimes hang instead of dying: a row gets at most an hour.
+        timeout "${ROW_TIMEOUT:-3600}" wine host_video_cycles.exe "$row" "$CLIP" "$CYCLES" >"$WORK/$row.out" \
+            2>/dev/null </dev/null &
     done
     wait || true
     sed -i 's/\r$//' "$WORK"/*.out
@@ -43,7 +45,7 @@ if [ "${1:-}" = "--videos-in-display" ]; then
         last=$(awk -F'[= ]' '/^cycles=/ {k = $4} END {print k + 0}' "$WORK/$row.out")
         end="done"
         if ! grep -q '^done' "$WORK/$row.out"; then
-            end="ended after cycle $last_cycles: $(grep -m1 '^error=' "$WORK/$row.out" || echo 'the process died')"
+            end="ended after cycle $last_cycles: $(grep -m1 '^error=' "$WORK/$row.out" || echo 'the process died or hung')"
         fi
         if [ -n "$first" ] && [ "$last_cycles" -gt 100 ]; then
             growth=$((last - first))
