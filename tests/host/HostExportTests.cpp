@@ -188,3 +188,47 @@ TEST_F(HostFixture, AddFileAndAddFileThumbnailCallTheEngineExactlyAsLoadFile) {
         api.DestroyWnd(h);
     }
 }
+
+TEST_F(HostFixture, CreateWndWithoutAParentWindowGivesNullAndRegistersNothing) {
+    HWND hLive = CreatePreview();
+    ASSERT_NE(hLive, nullptr);
+    ClearLog();
+    for (HWND hParent : {static_cast<HWND>(nullptr), reinterpret_cast<HWND>(0x13572468)}) {
+        SCOPED_TRACE(testing::Message() << hParent);
+        EXPECT_EQ(api.CreateWnd(hParent, RECT{0, 0, 640, 480}), nullptr);
+    }
+    EXPECT_EQ(Log(), std::vector<std::wstring>{}) << "no engine window was made";
+    // An entry without a window would answer the NULL handle (-1: nothing loaded yet).
+    EXPECT_EQ(api.GetSizePercent(nullptr), 0);
+    api.DestroyWnd(nullptr);
+    EXPECT_EQ(Log(), std::vector<std::wstring>{});
+    // Unloading destroys the one window there is.
+    library.Reset();
+    EXPECT_EQ(Log(), (std::vector<std::wstring>{L"UnloadFile(1)", L"DestroyWnd(1)"}));
+}
+
+TEST_F(HostFixture, EngineWindowStartsEightPixelsNarrowerThanTheDrawingAreaAndTakesItsWidthOnResize) {
+    HWND h = api.CreateWnd(host->Get(), RECT{0, 0, 640, 480});
+    ASSERT_NE(h, nullptr);
+    engine.reset(new EngineDoubleClient);
+    ASSERT_TRUE(engine->IsLoaded());
+    auto area = [&] {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(h, 1026), &rc);
+        MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    auto placed = [](const RECT& rc, int nNarrower) {
+        return L"SetWndPos(" + std::to_wstring(rc.left) + L", " + std::to_wstring(rc.top) + L", " +
+               std::to_wstring(rc.right - rc.left - nNarrower) + L", " + std::to_wstring(rc.bottom - rc.top) + L", 1)";
+    };
+    RECT rcAtSetUp = area();
+    ASSERT_GT(rcAtSetUp.right - rcAtSetUp.left, 8);
+    EXPECT_EQ(Only(Log(), {L"SetWndPos"}), std::vector<std::wstring>{placed(rcAtSetUp, 8)});
+
+    ClearLog();
+    SetWindowPos(h, nullptr, 0, 0, 600, 440, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rcResized = area();
+    ASSERT_NE(rcResized.right - rcResized.left, rcAtSetUp.right - rcAtSetUp.left) << "the drawing area follows";
+    EXPECT_EQ(Only(Log(), {L"SetWndPos"}), std::vector<std::wstring>{placed(rcResized, 0)});
+}

@@ -4,23 +4,12 @@
 
 #include <functional>
 
+#include "Cursor.h"
 #include "HostFixture.h"
 #include "engine/EngineMessages.h"
 
 namespace {
 const int kCloseButton = 1000;
-
-// Puts the cursor at a screen point; false when the display does not follow.
-bool MoveCursor(POINT pt) {
-    POINT now = {};
-    return SetCursorPos(pt.x, pt.y) && GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
-}
-
-POINT CentreOf(HWND hWnd) {
-    RECT rc = {};
-    GetWindowRect(hWnd, &rc);
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
 }  // namespace
 
 TEST_F(HostFixture, EveryCloseGestureRaisesCloseAfterStoppingAndLeavesTheWindowAlone) {

@@ -7,23 +7,13 @@
 
 #include <functional>
 
+#include "Cursor.h"
 #include "DialogAnswerer.h"
 #include "ExpectedCalls.h"
 #include "PanelFixture.h"
 #include "engine/EngineMessages.h"
 
 namespace {
-
-bool MoveCursor(POINT pt) {
-    POINT now = {};
-    return SetCursorPos(pt.x, pt.y) && GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
-}
-
-POINT CentreOf(HWND hWnd) {
-    RECT rc = {};
-    GetWindowRect(hWnd, &rc);
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
 
 std::wstring Picture(int nID, const wchar_t* pszName) {
     return L"Button(" + std::to_wstring(nID) + L", \"" + pszName + L"\")";
