@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ScopedLibrary.h"
-#include "TempFolder.h"
+#include "StagingFolder.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 
@@ -92,9 +92,8 @@ TEST(EngineAbsent, EveryOperationGivesItsNeutralResult) {
 TEST(EngineAbsent, PlantedEngineInCurrentFolderIsNotLoaded) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
-    TempFolder planted;
-    ASSERT_FALSE(planted.CopyIn(BuiltEngineDouble(), kEngineDll).empty())
-        << "no double at " << BuiltEngineDouble().c_str();
+    StagingFolder planted;
+    ASSERT_TRUE(planted.CopyIn(BuiltEngineDouble(), kEngineDll)) << "no double at " << BuiltEngineDouble().c_str();
     ASSERT_TRUE(SetCurrentDirectoryW(planted.Path().c_str()));
     ASSERT_TRUE(SetEnvironmentVariableW(L"PATH", planted.Path().c_str()));
 

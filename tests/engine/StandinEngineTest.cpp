@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DrainRecorder.h"
-#include "TempFolder.h"
+#include "StagingFolder.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 
@@ -23,8 +23,8 @@ std::wstring ExeFolder() {
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // A 24-bit bottom-up BMP, left half red and right half blue.
-std::wstring WriteBmp(TempFolder& folder, const wchar_t* pszName, int cx, int cy) {
-    std::wstring path = folder.Path() + L"\\" + pszName;
+std::wstring WriteBmp(const StagingFolder& folder, const wchar_t* pszName, int cx, int cy) {
+    std::wstring path = folder.PathOf(pszName);
     int nStride = (cx * 3 + 3) & ~3;
     BITMAPFILEHEADER file = {};
     BITMAPINFOHEADER info = {};
@@ -42,14 +42,12 @@ std::wstring WriteBmp(TempFolder& folder, const wchar_t* pszName, int cx, int cy
     out.write(reinterpret_cast<const char*>(&file), sizeof(file));
     out.write(reinterpret_cast<const char*>(&info), sizeof(info));
     for (int y = 0; y < cy; ++y) out.write(row.data(), nStride);
-    folder.Track(path);
     return path;
 }
 
-std::wstring WriteBytes(TempFolder& folder, const wchar_t* pszName, const std::string& bytes) {
-    std::wstring path = folder.Path() + L"\\" + pszName;
+std::wstring WriteBytes(const StagingFolder& folder, const wchar_t* pszName, const std::string& bytes) {
+    std::wstring path = folder.PathOf(pszName);
     std::ofstream(path.c_str(), std::ios::binary) << bytes;
-    folder.Track(path);
     return path;
 }
 
@@ -81,7 +79,7 @@ protected:
     DrainRecorder m_drain;
     QVPVViewEngWp m_engine;
     HWND m_hView = nullptr;
-    TempFolder m_folder;
+    StagingFolder m_folder;
 };
 
 std::wstring TestVideo() { return ExeFolder() + L"\\clip.avi"; }
@@ -157,7 +155,6 @@ TEST_F(StandinEngineTest, CropSelectionIsWrittenToATemporaryJpegAndSaved) {
     ASSERT_TRUE(Exists(crop));
 
     std::wstring saved = m_folder.Path() + L"\\saved.jpg";
-    m_folder.Track(saved);
     EXPECT_EQ(Resolution(crop), MAKELONG(200, 150));
     m_engine.SaveCropFile(saved.c_str());
     EXPECT_EQ(Resolution(saved), MAKELONG(200, 150));

@@ -18,8 +18,8 @@
 #include "ScopedLibrary.h"
 #include "ScopedMemoryDC.h"
 #include "ScopedSelectObject.h"
+#include "StagingFolder.h"
 #include "skin/HookWndProtocol.h"
-#include "TempFolder.h"
 #include "TestWindow.h"
 
 namespace {
@@ -154,7 +154,6 @@ protected:
     void WriteFile(const wchar_t* pszName, const char* pszText) {
         std::wstring path = m_folder.Path() + L"\\" + pszName;
         std::ofstream(path.c_str()) << pszText;
-        m_folder.Track(path);
     }
     void RequestPicture(const char* pszPicture) {
         SendMessageW(m_hButton, RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION"), 5, LPARAM(pszPicture));
@@ -163,7 +162,7 @@ protected:
     TestWindow m_dialog;
     HWND m_hButton = nullptr;
     HWND m_hCheck = nullptr;
-    TempFolder m_folder;
+    StagingFolder m_folder;
     ScopedLibrary m_skin;
     PFN_CallHookWnd m_pfnCall = nullptr;
     std::wstring m_strSkinFile;
@@ -251,9 +250,7 @@ TEST_F(StandinSkinTest, PicturesFromTheSkinFolderReplaceTheDrawnOnes) {
     const COLORREF kGreen = RGB(0, 255, 0);
     const COLORREF kWhite = RGB(255, 255, 255);
     for (auto file : {std::make_pair(L"Play_Btn.png", kGreen), std::make_pair(L"Frames_Btn.png", kWhite)}) {
-        std::wstring png = m_folder.Path() + L"\\" + file.first;
-        ASSERT_TRUE(WriteSolidPng(png, file.second));
-        m_folder.Track(png);
+        ASSERT_TRUE(WriteSolidPng(m_folder.PathOf(file.first), file.second));
     }
     Attach();
     struct Case {

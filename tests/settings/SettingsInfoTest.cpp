@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "StagingFolder.h"
 #include "TestFiles.h"
 #include "settings/QVSettingsInfo.h"
 
@@ -17,13 +18,10 @@ namespace {
 class SettingsFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        wchar_t szTemp[MAX_PATH];
-        GetTempPathW(MAX_PATH, szTemp);
-        m_folder = std::wstring(szTemp) + UniqueName(L"qv-settings-");
-        ASSERT_TRUE(CreateDirectoryW(m_folder.c_str(), nullptr));
+        m_folder = m_staging.Path();
+        ASSERT_FALSE(m_folder.empty());
         m_file = m_folder + L"\\QVPreview2.cfg";
     }
-    void TearDown() override { RemoveTree(m_folder); }
 
     std::wstring Raw(LPCWSTR pszKey) const {
         wchar_t sz[512] = L"";
@@ -31,6 +29,7 @@ protected:
         return sz;
     }
 
+    StagingFolder m_staging;
     std::wstring m_folder;
     std::wstring m_file;
 };

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "SkinTestWindow.h"
+#include "StagingFolder.h"
 #include "skin/HookWndWC.h"
 #include "skin/SkinMessages.h"
 #include "skin/SkinPaths.h"
-#include "tests/settings/TestFiles.h"
-
-using namespace testfiles;
 
 namespace {
 
@@ -26,23 +24,17 @@ bool SkinLoaded() { return GetModuleHandleW(kSkinDll) != nullptr; }
 class PlantedSkinFolder {
 public:
     PlantedSkinFolder() {
-        wchar_t szTemp[MAX_PATH];
-        GetTempPathW(MAX_PATH, szTemp);
-        m_folder = std::wstring(szTemp) + UniqueName(L"qv-planted-");
-        CreateDirectoryW(m_folder.c_str(), nullptr);
-        std::wstring source = ExeFolder() + L"\\..\\testdoubles\\" + kSkinDll;
-        m_bPlanted = CopyFileW(source.c_str(), (m_folder + L"\\" + kSkinDll).c_str(), FALSE) != FALSE;
+        m_bPlanted = m_folder.CopyFromBin(std::wstring(L"..\\testdoubles\\") + kSkinDll);
         GetCurrentDirectoryW(MAX_PATH, m_szPreviousFolder);
-        SetCurrentDirectoryW(m_folder.c_str());
+        SetCurrentDirectoryW(m_folder.Path().c_str());
         wchar_t szPath[4096] = L"";
         GetEnvironmentVariableW(L"PATH", szPath, 4096);
         m_previousPath = szPath;
-        SetEnvironmentVariableW(L"PATH", (m_folder + L";" + m_previousPath).c_str());
+        SetEnvironmentVariableW(L"PATH", (m_folder.Path() + L";" + m_previousPath).c_str());
     }
     ~PlantedSkinFolder() {
         SetEnvironmentVariableW(L"PATH", m_previousPath.c_str());
         SetCurrentDirectoryW(m_szPreviousFolder);
-        RemoveTree(m_folder);
     }
     PlantedSkinFolder(const PlantedSkinFolder&) = delete;
     PlantedSkinFolder& operator=(const PlantedSkinFolder&) = delete;
@@ -50,7 +42,7 @@ public:
     bool Planted() const { return m_bPlanted; }
 
 private:
-    std::wstring m_folder;
+    StagingFolder m_folder;
     std::wstring m_previousPath;
     wchar_t m_szPreviousFolder[MAX_PATH] = L"";
     bool m_bPlanted = false;

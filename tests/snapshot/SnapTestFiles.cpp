@@ -7,43 +7,6 @@
 #include "AviFixture.h"
 #include "ScopedHandle.h"
 
-namespace {
-
-void DeleteTree(const std::wstring& folder) {
-    WIN32_FIND_DATAW data;
-    HANDLE hFind = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (hFind != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..") continue;
-            const std::wstring path = folder + L"\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                DeleteTree(path);
-            } else {
-                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(path.c_str());
-            }
-        } while (::FindNextFileW(hFind, &data));
-        ::FindClose(hFind);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
-
-}  // namespace
-
-SnapTestFiles::SnapTestFiles() {
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    static int s_nCounter = 0;
-    for (;;) {
-        m_folder = std::wstring(szTemp) + L"qvsnap-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                   std::to_wstring(++s_nCounter);
-        if (::CreateDirectoryW(m_folder.c_str(), nullptr)) break;
-    }
-}
-
-SnapTestFiles::~SnapTestFiles() { DeleteTree(m_folder); }
-
 std::wstring SnapTestFiles::Write(const std::wstring& name, const std::vector<uint8_t>& bytes) const {
     const std::wstring path = Path(name);
     ScopedHandle file(
@@ -59,7 +22,7 @@ std::wstring SnapTestFiles::Write(const std::wstring& name, const std::vector<ui
 std::vector<std::wstring> SnapTestFiles::FileNames() const {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW data;
-    HANDLE hFind = ::FindFirstFileW((m_folder + L"\\*").c_str(), &data);
+    HANDLE hFind = ::FindFirstFileW(Path(L"*").c_str(), &data);
     if (hFind == INVALID_HANDLE_VALUE) return names;
     do {
         if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(data.cFileName);

@@ -1,4 +1,4 @@
-// Files for the snapshot tests: a fresh temporary folder per test, fixture AVIs written into it,
+// Files for the snapshot tests in a fresh temporary folder per test: fixture AVIs written into it,
 // and JPEG files decoded back into pixels.
 #pragma once
 #include <windows.h>
@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "StagingFolder.h"
+
 class SnapTestFiles {
 public:
-    SnapTestFiles();
-    ~SnapTestFiles();
-    SnapTestFiles(const SnapTestFiles&) = delete;
-    SnapTestFiles& operator=(const SnapTestFiles&) = delete;
-
-    const std::wstring& Folder() const { return m_folder; }
-    std::wstring Path(const std::wstring& name) const { return m_folder + L"\\" + name; }
+    const std::wstring& Folder() const { return m_folder.Path(); }
+    std::wstring Path(const std::wstring& name) const { return m_folder.PathOf(name); }
     // Writes the bytes to the named file in the folder and returns its path.
     std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) const;
     std::vector<std::wstring> FileNames() const;
@@ -23,7 +20,7 @@ public:
     static bool Exists(const std::wstring& path);
 
 private:
-    std::wstring m_folder;
+    StagingFolder m_folder;
 };
 
 // A picture decoded by GDI+, rows top-down, blue-green-red, stride width * 3 rounded to 4.

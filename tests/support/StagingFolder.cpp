@@ -19,8 +19,11 @@ void RemoveTree(const std::wstring& path) {
             std::wstring child = path + L"\\" + name;
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(child);
-            else
+            else if (!DeleteFileW(Long(child).c_str())) {
+                // A test may leave a read-only file behind.
+                SetFileAttributesW(Long(child).c_str(), FILE_ATTRIBUTE_NORMAL);
                 DeleteFileW(Long(child).c_str());
+            }
         } while (FindNextFileW(h, &fd));
         FindClose(h);
     }

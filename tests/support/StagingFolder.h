@@ -1,4 +1,4 @@
-// A fresh temporary folder into which a test copies the binaries a host would ship side by side;
+// A fresh temporary folder for a test's files, or the binaries a host would ship side by side;
 // removed with everything in it when the test ends. File operations work past MAX_PATH, so that a
 // test can plant files that ordinary paths cannot reach.
 #pragma once
