@@ -58,6 +58,9 @@ BOOL CQVPreviewDlg::LoadFile(LPCWSTR pszPath, BOOL bThumbnail) {
     BOOL bLoaded = FALSE;
     if (m_nMediaType == PV_MEDIA_PHOTO) {
         bLoaded = LoadPhoto(strPath);
+        // A photo load ends a crop selection even when it fails: the crop panel must not stay
+        // and offer to apply a selection that is gone.
+        if (!bLoaded && m_bCropMode) ShowPanel(m_pPhotoPanel);
         m_bCropUnsaved = FALSE;
         m_bCropMode = FALSE;
         EnableCloseButton(TRUE);

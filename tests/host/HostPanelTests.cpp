@@ -72,6 +72,9 @@ TEST_F(PanelFixture, ThePanelForTheMediaTypeFillsThePanelAreaAtEveryWindowSize) 
         {"crop selection", [&] { ClickButton(photo, 1009); }, &crop},
         {"resized while selecting", [&] { SetWindowPos(h, nullptr, 0, 0, 800, 600, SWP_NOZORDER); }, &crop},
         {"a file of no known type", [&] { api.LoadFile(h, MediaFile(L"notes.txt").c_str(), 0); }, &crop},
+        {"a photo the engine cannot read ends the selection",
+         [&] { Engine().SetResult("LoadFile", -1), api.LoadFile(h, jpg.c_str(), 0); }, &photo},
+        {"a video the engine cannot read", [&] { api.LoadFile(h, avi.c_str(), 0); }, &photo},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
