@@ -2,36 +2,18 @@
 
 #include <gdiplus.h>
 
-#include <vector>
-
+#include "GdiplusEncoder.h"
 #include "ScopedDC.h"
 #include "ScopedGdiObject.h"
 #include "ScopedGpImage.h"
 #include "ScopedMemoryDC.h"
 #include "ScopedSelectObject.h"
 
-namespace {
 using namespace Gdiplus::DllExports;
-
-bool EncoderFor(const wchar_t* pszMimeType, CLSID* pClsid) {
-    UINT n = 0, size = 0;
-    if (GdipGetImageEncodersSize(&n, &size) != Gdiplus::Ok || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (GdipGetImageEncoders(n, size, codecs) != Gdiplus::Ok) return false;
-    for (UINT i = 0; i < n; ++i) {
-        if (lstrcmpW(codecs[i].MimeType, pszMimeType) == 0) {
-            *pClsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-}  // namespace
 
 bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType) {
     CLSID clsid;
-    if (!EncoderFor(pszMimeType, &clsid)) return false;
+    if (FindImageEncoder(pszMimeType, &clsid) < 0) return false;
     ScopedGpImage image;
     if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, image.OutBitmap()) != Gdiplus::Ok) return false;
     return GdipSaveImageToFile(image.Get(), pszPath, &clsid, nullptr) == Gdiplus::Ok;

@@ -5,7 +5,8 @@
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszFileName, DWORD dwFlags,
                          LPCWSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
     : m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt), m_strFilter(lpszFilter), m_szFileName() {
-    if (lpszFileName) wcsncpy(m_szFileName, lpszFileName, MAX_PATH - 1);
+    // A proposed name that does not fit is left out rather than proposed cut.
+    if (lpszFileName && std::wcslen(lpszFileName) < MAX_PATH) std::wcscpy(m_szFileName, lpszFileName);
     // The dialog wants NUL between filter parts and a double NUL at the end; the buffer's own
     // terminator supplies the last one.
     LPWSTR pFilter = m_strFilter.GetBuffer(m_strFilter.GetLength() + 1);

@@ -1,13 +1,8 @@
 #include "CModuleState.h"
 
-namespace {
+#include "ModuleOfCode.h"
 
-HINSTANCE ModuleOfThisCode() {
-    HMODULE h = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCWSTR>(&ModuleOfThisCode), &h);
-    return h;
-}
+namespace {
 
 CModuleState& StaticState() {
     static CModuleState state = [] {

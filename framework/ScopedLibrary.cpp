@@ -5,16 +5,15 @@
 #include <cwchar>
 
 #include "CModuleState.h"
+#include "CPathBuffer.h"
 
 namespace {
 
 HMODULE LoadFromFolderOf(HMODULE hFolderModule, LPCWSTR pszFileName) {
-    wchar_t szPath[MAX_PATH];
-    DWORD n = ::GetModuleFileNameW(hFolderModule, szPath, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return nullptr;
-    if (!::PathRemoveFileSpecW(szPath) || !::PathAppendW(szPath, pszFileName)) return nullptr;
-    if (::GetFileAttributesW(szPath) == INVALID_FILE_ATTRIBUTES) return nullptr;
-    return ::LoadLibraryExW(szPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    CPathBuffer path;
+    if (!path.AssignModuleFolder(hFolderModule) || !path.Append(pszFileName)) return nullptr;
+    if (::GetFileAttributesW(path.Get()) == INVALID_FILE_ATTRIBUTES) return nullptr;
+    return ::LoadLibraryExW(path.Get(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // crop with a question before anything replaces it.
 #include <shlwapi.h>
 
+#include <cwchar>
+
 #include "CFileDialog.h"
+#include "CPathBuffer.h"
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
@@ -12,9 +15,6 @@
 namespace {
 const UINT kAskWithCancel = MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST;
 const UINT kAskWithoutCancel = MB_YESNO | MB_ICONQUESTION | MB_TOPMOST;
-
-// Cuts to what fits a MAX_PATH buffer.
-void CopyPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszSource) { lstrcpynW(szPath, pszSource, MAX_PATH); }
 }  // namespace
 
 void CQVPreviewDlg::BeginCrop() {
@@ -29,7 +29,8 @@ void CQVPreviewDlg::BeginCrop() {
 void CQVPreviewDlg::ApplyCrop() {
     wchar_t szCropped[MAX_PATH] = {};
     if (m_pEngine) m_pEngine->ApplyCrop(szCropped);
-    szCropped[MAX_PATH - 1] = L'\0';
+    // A name the engine did not end within the buffer is no name: cut, it would name another file.
+    if (!std::wmemchr(szCropped, L'\0', MAX_PATH)) szCropped[0] = L'\0';
     CString strUncropped(m_strFilePath);
     LoadFile(szCropped, FALSE);
     if (IsGone()) return;
@@ -83,22 +84,24 @@ int CQVPreviewDlg::SaveCropIfNeeded(BOOL bAllowCancel) {
 }
 
 BOOL CQVPreviewDlg::AskForCropName(CString& strPath) {
-    wchar_t szProposed[MAX_PATH];
-    CopyPath(szProposed, m_strFilePath);
-    ::PathRemoveExtensionW(szProposed);
-    wchar_t szFolder[MAX_PATH];
-    CopyPath(szFolder, m_strFilePath);
-    ::PathRemoveFileSpecW(szFolder);
+    // The shown photo's path always fits (LoadFile refuses longer ones); were it not to, nothing
+    // would be proposed rather than a shortened name.
+    CPathBuffer proposed;
+    if (!proposed.Assign(m_strFilePath)) return FALSE;
+    CPathBuffer folder = proposed;
+    proposed.RemoveExtension();
+    folder.RemoveFileName();
 
-    CFileDialog dlg(FALSE, nullptr, szProposed, OFN_OVERWRITEPROMPT, L"Photo (*.jpg)|*.jpg|", this, 0, TRUE);
-    dlg.m_ofn.lpstrInitialDir = szFolder;
+    CFileDialog dlg(FALSE, nullptr, proposed.Get(), OFN_OVERWRITEPROMPT, L"Photo (*.jpg)|*.jpg|", this, 0, TRUE);
+    dlg.m_ofn.lpstrInitialDir = folder.Get();
     if (dlg.DoModal() != IDOK) return FALSE;
 
-    wchar_t szChosen[MAX_PATH];
-    CopyPath(szChosen, dlg.GetPathName());
-    // A name without any extension gets ".jpg"; PathAddExtensionW keeps an existing one.
-    if (!::PathAddExtensionW(szChosen, L".jpg") && *::PathFindExtensionW(szChosen) == L'\0') return FALSE;
-    strPath = szChosen;
+    // A name without any extension gets ".jpg", one with an extension keeps it. A name with no
+    // room left for ".jpg" is refused like a cancelled dialog: the crop stays unsaved.
+    CPathBuffer chosen;
+    if (!chosen.Assign(dlg.GetPathName())) return FALSE;
+    if (*::PathFindExtensionW(chosen.Get()) == L'\0' && !chosen.AppendText(L".jpg")) return FALSE;
+    strPath = chosen.Get();
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include "CFileDialog.h"
+#include "CPathBuffer.h"
 #include "CQVPreviewDlg.h"
 #include "engine/QVPVViewEngWp.h"
 #include "snapshot/CSnap30Dlg.h"
@@ -40,10 +41,10 @@ void CQVPreviewDlg::SnapshotVideo() {
     dlg.m_ofn.lpstrInitialDir = m_strSnapshotFolder;
     if (dlg.DoModal() == IDOK && !IsGone()) {
         CString strTarget = dlg.GetPathName();
-        wchar_t szFolder[MAX_PATH];
-        lstrcpynW(szFolder, strTarget, MAX_PATH);
-        ::PathRemoveFileSpecW(szFolder);
-        m_strSnapshotFolder = szFolder;
+        CPathBuffer folder;
+        folder.Assign(strTarget);
+        folder.RemoveFileName();
+        m_strSnapshotFolder = folder.Get();
 
         CSnap30Dlg snap;
         snap.m_strSource = m_strFilePath;

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "CPathBuffer.h"
+#include "ModuleOfCode.h"
 #include "ScopedLibrary.h"
 
 static_assert(sizeof(QVMUIAWARERESOURCELIBRARYINFO) == 12, "the record is three 32-bit words");
@@ -92,10 +93,8 @@ extern "C" LONG WINAPI QVLoadMUIAwareResourceLibrary(LPCWSTR pszFileName, LPCWST
     if (!pInfo) return E_POINTER;
     *pInfo = QVMUIAWARERESOURCELIBRARYINFO{};
     if (!IsPlainFileName(pszFileName)) return E_INVALIDARG;
-    HMODULE hCaller = nullptr;
-    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              static_cast<LPCWSTR>(pReturnAddress), &hCaller))
-        return LastErrorStatus();
+    HMODULE hCaller = ModuleOfAddress(pReturnAddress);
+    if (!hCaller) return LastErrorStatus();
     return LoadBesideModule(hCaller, pszFileName, pInfo);
 }
 

@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "CPathBuffer.h"
+
 namespace {
 
 const wchar_t kAbsent[] = L"NOTFOUND";
@@ -19,12 +21,6 @@ BOOL ReadProfileValue(LPCWSTR pszFile, LPCWSTR pszSection, LPCWSTR pszKey, CStri
     if (n == 0 || ::_wcsicmp(szValue, kAbsent) == 0) return FALSE;
     strValue = szValue;
     return TRUE;
-}
-
-// PathAppendW into a MAX_PATH buffer, refused up front when the result could not fit.
-bool AppendPath(wchar_t (&szPath)[MAX_PATH], LPCWSTR pszMore) {
-    if (wcslen(szPath) + 1 + wcslen(pszMore) >= MAX_PATH) return false;
-    return ::PathAppendW(szPath, pszMore) != FALSE;
 }
 
 // CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (also with a superscript 1, 2 or 3) name devices in
@@ -51,14 +47,17 @@ LPCWSTR FindSettingsFile(CString& strFile) {
     CString strAppID;
     if (!QVSettingsInfo::GetAppID(strAppID)) return L"no APPID in App.vni";
     if (!QVSettingsInfo::IsSingleFolderName(strAppID)) return L"the APPID is not a single folder name";
-    wchar_t szFolder[MAX_PATH] = L"";
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
-        wcscpy(szFolder, L"C:\\");
-    if (!AppendPath(szFolder, L"Quorvex") || !AppendPath(szFolder, strAppID)) return L"the settings path is too long";
-    strFile = CString(szFolder) + L"\\QVPreview2.cfg";
-    // The initialisation-file functions take no longer path; refused before any folder is made.
-    if (strFile.GetLength() >= MAX_PATH) return L"the settings path is too long";
-    if (!QVSettingsInfo::CreateFolderTree(szFolder)) return L"the settings folder cannot be created";
+    wchar_t szAppData[MAX_PATH] = L"";
+    bool bAppData = SUCCEEDED(
+        ::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, szAppData));
+    CPathBuffer folder;
+    folder.Assign(bAppData ? szAppData : L"C:\\");
+    if (!folder.Append(L"Quorvex") || !folder.Append(strAppID)) return L"the settings path is too long";
+    // The initialisation-file functions take no longer path: refused before any folder is made.
+    CPathBuffer file = folder;
+    if (!file.Append(L"QVPreview2.cfg")) return L"the settings path is too long";
+    if (!QVSettingsInfo::CreateFolderTree(folder.Get())) return L"the settings folder cannot be created";
+    strFile = file.Get();
     return nullptr;
 }
 
@@ -115,14 +114,9 @@ BOOL QVSettingsInfo::CreateFolderTree(LPCWSTR pszPath) {
 }
 
 CString QVSettingsInfo::GetModuleFolder() {
-    wchar_t szPath[MAX_PATH];
-    DWORD n = ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    // A path cut to the buffer is no path (and is not terminated on older systems).
-    if (n == 0 || n >= MAX_PATH) return CString();
-    wchar_t szDrive[_MAX_DRIVE];
-    wchar_t szDir[_MAX_DIR];
-    ::_wsplitpath(szPath, szDrive, szDir, nullptr, nullptr);
-    return CString(szDrive) + szDir;
+    CPathBuffer folder;
+    if (!folder.AssignModuleFolder(nullptr) || !folder.AppendText(L"\\")) return CString();
+    return CString(folder.Get());
 }
 
 bool QVSettingsInfo::IsSingleFolderName(LPCWSTR pszName) {

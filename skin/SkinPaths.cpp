@@ -2,8 +2,7 @@
 
 #include <shlwapi.h>
 
-#include <cwchar>
-
+#include "CPathBuffer.h"
 #include "skin/HookWndWC.h"
 
 namespace {
@@ -15,23 +14,6 @@ const wchar_t kDefaultSkin[] = L"\\Capture_Preview.bff";
 const wchar_t kFallbackSkin[] = L"\\Capture_PreviewDe.bff";
 
 bool IsDrivePath(LPCWSTR psz) { return psz[0] != L'\0' && psz[1] == L':' && psz[2] == L'\\'; }
-
-// The host executable's folder without a trailing backslash.
-bool GetExecutableFolder(CString& strFolder) {
-    wchar_t szPath[MAX_PATH];
-    DWORD n = ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    // A path cut to the buffer is no path (and is not terminated on older systems).
-    if (n == 0 || n >= MAX_PATH) return false;
-    wchar_t* pLast = wcsrchr(szPath, L'\\');
-    if (!pLast) return false;
-    strFolder = CString(szPath, static_cast<int>(pLast - szPath));
-    return true;
-}
-
-// The folder and pszMore stay within MAX_PATH characters with the terminator.
-bool Fits(const CString& strFolder, LPCWSTR pszMore) {
-    return strFolder.GetLength() + static_cast<int>(wcslen(pszMore)) < MAX_PATH;
-}
 
 }  // namespace
 
@@ -52,12 +34,15 @@ bool ChooseSkinFile(LPCWSTR pszSlot, CString& strSkinFile) {
         strSkinFile = pszSlot;
         return true;
     }
-    CString strFolder;
-    if (!GetExecutableFolder(strFolder)) return false;
-    LPCWSTR pszFile = pszSlot[0] != L'\0' ? pszSlot : kDefaultSkin;
-    strSkinFile = Fits(strFolder, pszFile) ? strFolder + pszFile : strFolder;
+    CPathBuffer folder;
+    if (!folder.AssignModuleFolder(nullptr)) return false;
+    // The slot is added as it is (a relative slot begins with a backslash); one that does not fit
+    // is not added at all, and the path stays the bare folder.
+    CPathBuffer path = folder;
+    path.AppendText(pszSlot[0] != L'\0' ? pszSlot : kDefaultSkin);
     // The replacement is handed over untested: what a missing skin means is the library's business.
-    if (!::PathFileExistsW(strSkinFile) && Fits(strFolder, kFallbackSkin)) strSkinFile = strFolder + kFallbackSkin;
+    if (!::PathFileExistsW(path.Get()) && folder.AppendText(kFallbackSkin)) path = folder;
+    strSkinFile = path.Get();
     return true;
 }
 

@@ -1,9 +1,6 @@
 #include "CJpgSave.h"
 
-#include <cwchar>
-#include <memory>
-#include <new>
-
+#include "GdiplusEncoder.h"
 #include "ScopedGpImage.h"
 
 namespace {
@@ -12,23 +9,7 @@ const GUID kEncoderQuality = {0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB
 
 }  // namespace
 
-int CJpgSave::FindEncoderClsid(LPCWSTR pszMimeType, CLSID* pClsid) {
-    UINT nEncoders = 0;
-    UINT nBytes = 0;
-    Gdiplus::DllExports::GdipGetImageEncodersSize(&nEncoders, &nBytes);
-    if (nBytes == 0) return -1;
-    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[nBytes]);
-    if (!buffer) return -1;
-    Gdiplus::ImageCodecInfo* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
-    if (Gdiplus::DllExports::GdipGetImageEncoders(nEncoders, nBytes, pCodecs) != Gdiplus::Ok) return -1;
-    for (UINT i = 0; i < nEncoders; ++i) {
-        if (pCodecs[i].MimeType && std::wcscmp(pCodecs[i].MimeType, pszMimeType) == 0) {
-            *pClsid = pCodecs[i].Clsid;
-            return int(i);
-        }
-    }
-    return -1;
-}
+int CJpgSave::FindEncoderClsid(LPCWSTR pszMimeType, CLSID* pClsid) { return FindImageEncoder(pszMimeType, pClsid); }
 
 Gdiplus::EncoderParameters CJpgSave::QualityParameters() {
     Gdiplus::EncoderParameters params = {};

@@ -2,9 +2,8 @@
 
 #include <shlwapi.h>
 
-#include <cwchar>
-
 #include "CJpgSave.h"
+#include "CPathBuffer.h"
 
 namespace {
 
@@ -36,16 +35,11 @@ BOOL CSnapFrameFiles::FilePath(LPCWSTR pszTarget, int nFrame, CString& strPath) 
         strPath = pszTarget;
         return TRUE;
     }
-    if (std::wcslen(pszTarget) >= MAX_PATH) return FALSE;
-    wchar_t szPath[MAX_PATH];
-    std::wcscpy(szPath, pszTarget);
-    ::PathRemoveFileSpecW(szPath);
-    const CString strName = FileName(pszTarget, nFrame);
-    const size_t nFolder = std::wcslen(szPath);
-    const size_t nSeparator = nFolder > 0 && szPath[nFolder - 1] != L'\\' ? 1 : 0;
-    if (nFolder + nSeparator + size_t(strName.GetLength()) >= MAX_PATH) return FALSE;
-    if (!::PathAppendW(szPath, strName)) return FALSE;
-    strPath = szPath;
+    CPathBuffer path;
+    if (!path.Assign(pszTarget)) return FALSE;
+    path.RemoveFileName();
+    if (!path.Append(FileName(pszTarget, nFrame))) return FALSE;
+    strPath = path.Get();
     return TRUE;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "CPathBuffer.h"
+#include "ModuleOfCode.h"
 #include "PaintScope.h"
 #include "engine/EngineMessages.h"
 
@@ -23,13 +25,6 @@ const LONGLONG kUnitsPerSecond = 10000000;
 std::map<int, std::unique_ptr<EngineView>>& Views() {
     static std::map<int, std::unique_ptr<EngineView>> views;
     return views;
-}
-
-HINSTANCE ModuleInstance() {
-    HMODULE hModule = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&ModuleInstance), &hModule);
-    return hModule;
 }
 
 bool IsPhotoPath(LPCWSTR pszPath) {
@@ -61,17 +56,17 @@ void EngineView::Destroy(int nId) { Views().erase(nId); }
 
 bool EngineView::RegisterWindowClass() {
     WNDCLASSEXW wc = {};
-    if (GetClassInfoExW(ModuleInstance(), kClassName, &wc)) return true;
+    if (GetClassInfoExW(ModuleOfThisCode(), kClassName, &wc)) return true;
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = &EngineView::WndProc;
-    wc.hInstance = ModuleInstance();
+    wc.hInstance = ModuleOfThisCode();
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
     return RegisterClassExW(&wc) != 0;
 }
 
-void EngineView::UnregisterWindowClass() { UnregisterClassW(kClassName, ModuleInstance()); }
+void EngineView::UnregisterWindowClass() { UnregisterClassW(kClassName, ModuleOfThisCode()); }
 
 EngineView::EngineView(COLORREF crBackground) : m_com(COINIT_APARTMENTTHREADED), m_crBackground(crBackground) {}
 
@@ -84,7 +79,7 @@ EngineView::~EngineView() {
 bool EngineView::CreateWindowIn(HWND hParent) {
     m_hParent = hParent;
     CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, hParent, nullptr,
-                    ModuleInstance(), this);
+                    ModuleOfThisCode(), this);
     return m_hWnd != nullptr;
 }
 
@@ -431,9 +426,11 @@ std::wstring EngineView::NewCropFilePath() {
     DWORD n = GetTempPathW(MAX_PATH, szFolder);
     if (n == 0 || n >= MAX_PATH) return std::wstring();
     static unsigned s_nCrop = 0;
-    std::wstring path = std::wstring(szFolder) + L"QVCrop_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-                        std::to_wstring(++s_nCrop) + L".jpg";
-    return path.size() < MAX_PATH ? path : std::wstring();
+    std::wstring name =
+        L"QVCrop_" + std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++s_nCrop) + L".jpg";
+    CPathBuffer path;
+    if (!path.Assign(szFolder) || !path.Append(name.c_str())) return std::wstring();
+    return path.Get();
 }
 
 // Posted, not sent: the drain may call back into the engine or destroy it while handling them.

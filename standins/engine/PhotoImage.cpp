@@ -1,28 +1,13 @@
 #include "PhotoImage.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <vector>
+
+#include "GdiplusEncoder.h"
 
 namespace {
 
 // About 16000 x 16000: beyond that a preview is not worth the memory.
 const UINT64 kMaxPixels = 256ull * 1000 * 1000;
-
-bool JpegEncoder(CLSID* pClsid) {
-    UINT nEncoders = 0, nBytes = 0;
-    if (Gdiplus::GetImageEncodersSize(&nEncoders, &nBytes) != Gdiplus::Ok || nBytes == 0) return false;
-    std::vector<BYTE> buffer(nBytes);
-    auto* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (Gdiplus::GetImageEncoders(nEncoders, nBytes, pCodecs) != Gdiplus::Ok) return false;
-    for (UINT i = 0; i < nEncoders; ++i) {
-        if (pCodecs[i].MimeType && wcscmp(pCodecs[i].MimeType, L"image/jpeg") == 0) {
-            *pClsid = pCodecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
 
 std::unique_ptr<Gdiplus::Bitmap> CopyToMemory(Gdiplus::Image& source) {
     UINT cx = source.GetWidth(), cy = source.GetHeight();
@@ -80,7 +65,7 @@ PhotoImage PhotoImage::Crop(const RECT& rcImage) const {
 
 bool PhotoImage::SaveJpeg(LPCWSTR pszPath) const {
     CLSID clsid;
-    if (!m_bitmap || !pszPath || !*pszPath || !JpegEncoder(&clsid)) return false;
+    if (!m_bitmap || !pszPath || !*pszPath || FindImageEncoder(L"image/jpeg", &clsid) < 0) return false;
     // Without alpha: the encoder gets exactly the colours a viewer shows.
     SIZE size = Size();
     std::unique_ptr<Gdiplus::Bitmap> opaque(

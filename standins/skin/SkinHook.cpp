@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "CPathBuffer.h"
 #include "PaintScope.h"
 #include "ScopedGdiObject.h"
 #include "ScopedMemoryDC.h"
@@ -167,12 +168,12 @@ int SkinHook::GetValue(int nInstance, const char* pszSection, const char* pszKey
                        const char* pszFile) const {
     auto it = m_instances.find(nInstance);
     if (it == m_instances.end() || it->second.skinFile.empty() || !pszSection || !pszKey || !pszFile) return nDefault;
-    wchar_t szIni[MAX_PATH];
-    if (wcsncpy_s(szIni, it->second.skinFile.c_str(), _TRUNCATE) != 0 || !PathRemoveFileSpecW(szIni) ||
-        !PathAppendW(szIni, Widen(pszFile).c_str()) || !PathFileExistsW(szIni))
-        return nDefault;
+    CPathBuffer ini;
+    if (!ini.Assign(it->second.skinFile.c_str())) return nDefault;
+    ini.RemoveFileName();
+    if (!ini.Append(Widen(pszFile).c_str()) || !PathFileExistsW(ini.Get())) return nDefault;
     wchar_t szValue[32] = L"";
-    GetPrivateProfileStringW(Widen(pszSection).c_str(), Widen(pszKey).c_str(), L"", szValue, 32, szIni);
+    GetPrivateProfileStringW(Widen(pszSection).c_str(), Widen(pszKey).c_str(), L"", szValue, 32, ini.Get());
     // Decimal, or hex with 0x as colours are usually written.
     wchar_t* pEnd = nullptr;
     long value = wcstol(szValue, &pEnd, 0);

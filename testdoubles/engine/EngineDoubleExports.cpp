@@ -193,9 +193,10 @@ ENGINE_EXPORT int WINAPI ApplyCrop(wchar_t* pBuffer, int nId) {
         DoubleState& state = State();
         state.log.Add(L"ApplyCrop", {pBuffer ? L"<buffer>" : L"NULL", Num(nId)});
         if (pBuffer) {
-            // The caller's buffer holds MAX_PATH characters.
-            size_t nCopy = state.strCropPath.copy(pBuffer, MAX_PATH - 1);
-            pBuffer[nCopy] = L'\0';
+            // The caller's buffer holds MAX_PATH characters. A longer path fills it without a
+            // terminator, as an engine that ignores the limit would.
+            size_t nCopy = state.strCropPath.copy(pBuffer, MAX_PATH);
+            if (nCopy < MAX_PATH) pBuffer[nCopy] = L'\0';
         }
         return Result("ApplyCrop");
     });

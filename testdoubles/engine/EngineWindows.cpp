@@ -1,5 +1,7 @@
 #include "EngineWindows.h"
 
+#include "framework/ModuleOfCode.h"
+
 namespace {
 const wchar_t kClassName[] = L"QVEngineDoubleWnd";
 }
@@ -12,7 +14,7 @@ EngineWindows& EngineWindows::Instance() {
 bool EngineWindows::Create(int nId, HWND hParent, COLORREF crBackground) {
     if (!hParent || !IsWindow(hParent) || !RegisterWindowClass()) return false;
     HWND hWnd = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, hParent, nullptr,
-                                ModuleInstance(), nullptr);
+                                ModuleOfThisCode(), nullptr);
     if (!hWnd) return false;
     SetWindowLongPtrW(hWnd, GWLP_USERDATA, LONG_PTR(crBackground));
     Destroy(nId);
@@ -56,23 +58,16 @@ LRESULT CALLBACK EngineWindows::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPA
     return DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 
-HINSTANCE EngineWindows::ModuleInstance() {
-    HMODULE hModule = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&EngineWindows::WndProc), &hModule);
-    return hModule;
-}
-
 bool EngineWindows::RegisterWindowClass() {
     WNDCLASSEXW wc = {};
-    if (GetClassInfoExW(ModuleInstance(), kClassName, &wc)) return true;
+    if (GetClassInfoExW(ModuleOfThisCode(), kClassName, &wc)) return true;
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = &EngineWindows::WndProc;
-    wc.hInstance = ModuleInstance();
+    wc.hInstance = ModuleOfThisCode();
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
     return RegisterClassExW(&wc) != 0;
 }
 
-void EngineWindows::UnregisterWindowClass() { UnregisterClassW(kClassName, ModuleInstance()); }
+void EngineWindows::UnregisterWindowClass() { UnregisterClassW(kClassName, ModuleOfThisCode()); }

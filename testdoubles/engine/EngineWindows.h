@@ -22,7 +22,6 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-    static HINSTANCE ModuleInstance();
     static bool RegisterWindowClass();
     void Forget(HWND hWnd);
 

@@ -223,7 +223,7 @@ TEST_F(EngineDoubleTest, EngineWindowFollowsShowAndPositionAndDiesWithItsParent)
     EXPECT_EQ(m_pClient->Window(1), nullptr);
 }
 
-TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath) {
+TEST_F(EngineDoubleTest, ApplyCropNeverWritesPastThePathBuffer) {
     QVPVViewEngWp binding;
     ASSERT_TRUE(binding.Load(m_parent.Get(), 0));
     std::wstring strLong(300, L'c');
@@ -231,7 +231,7 @@ TEST_F(EngineDoubleTest, ApplyCropNeverWritesMoreThanAPath) {
     wchar_t szBuffer[MAX_PATH + 10];
     std::fill(std::begin(szBuffer), std::end(szBuffer), L'#');
     binding.ApplyCrop(szBuffer);
-    EXPECT_EQ(std::wstring(szBuffer), std::wstring(MAX_PATH - 1, L'c'));
+    EXPECT_EQ(std::wstring(szBuffer, MAX_PATH), std::wstring(MAX_PATH, L'c'));
     for (int i = MAX_PATH; i < MAX_PATH + 10; ++i) EXPECT_EQ(szBuffer[i], L'#') << i;
 }
 

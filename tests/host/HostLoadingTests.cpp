@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 #include "HostStaging.h"
+#include "ModuleOfCode.h"
 
 TEST(HostLoading, LoadFailsCleanlyWithoutTheResourceLibraryOrItsLoader) {
     struct Case {
@@ -52,9 +53,7 @@ TEST_F(HostFixture, AllSixteenExportsResolveByPlainNameAndByAlphabeticalOrdinal)
 namespace {
 // The module that implements a window's class, by its procedure's address.
 std::wstring ClassModule(HWND hWnd) {
-    HMODULE hModule = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(GetClassLongPtrW(hWnd, GCLP_WNDPROC)), &hModule);
+    HMODULE hModule = ModuleOfAddress(reinterpret_cast<const void*>(GetClassLongPtrW(hWnd, GCLP_WNDPROC)));
     wchar_t szModule[MAX_PATH] = L"";
     if (hModule) GetModuleFileNameW(hModule, szModule, MAX_PATH);
     return szModule;

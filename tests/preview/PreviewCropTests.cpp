@@ -115,6 +115,26 @@ TEST_F(PreviewCrop, ApplyShowsTheCroppedPictureUnsavedUnderTheOriginalName) {
     EXPECT_EQ(events[0].nEvent, PV_EVENT_FILELOADED);
 }
 
+// An engine that fills the whole buffer without ending the name gives no name: the load fails as
+// for an empty buffer, and no cut name is ever loaded.
+TEST_F(PreviewCrop, ApplyLoadsNoNameTheEngineLeftUnterminated) {
+    photo = MakeFile(L"a.jpg");
+    ASSERT_TRUE(dlg->LoadFile(photo.c_str(), FALSE));
+    // Cut to the buffer less one, it would read as a photo of its own.
+    std::wstring cutName = L"C:\\" + std::wstring(MAX_PATH - 1 - 3 - 4, L'c') + L".jpg";
+    engine->SetCropPath((cutName + L"-and-more.jpg").c_str());
+    dlg->BeginCrop();
+    engine->ClearLog();
+    events.clear();
+    dlg->ApplyCrop();
+
+    EXPECT_FALSE(HasLineStarting(EngineLog(), L"LoadFile("));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(dlg->GetStatus(), PV_STATUS_CROPUNSAVED);
+    EXPECT_EQ(std::wstring(dlg->GetFilePath()), photo);
+    EXPECT_FALSE(PreviewAccess::IsCropMode(dlg));
+}
+
 TEST_F(PreviewCrop, CancelReloadsTheOriginal) {
     photo = MakeFile(L"a.jpg");
     ASSERT_TRUE(dlg->LoadFile(photo.c_str(), FALSE));
@@ -234,6 +254,46 @@ TEST_F(PreviewCrop, SaveQuestionResultsThroughCloseNextAndUnload) {
         EXPECT_EQ(EventCodes(), c.events);
         EXPECT_EQ(cropSavedPath, c.pszSaved ? folder + L"\\" + c.pszSaved : std::wstring());
         EXPECT_EQ(dlg->IsCropUnsaved() != FALSE, c.bStillUnsaved);
+        PreviewAccess::CropUnsaved(dlg) = FALSE;
+    }
+}
+
+// A chosen name with no room left for ".jpg" within a path's 259 characters is refused like a
+// cancelled dialog, never saved under a shortened name; one that just fits gets its ".jpg".
+TEST_F(PreviewCrop, ChosenNameWithoutRoomForItsExtensionIsRefusedNotCut) {
+    const std::wstring folder = FilesFolder();
+    struct Case {
+        const char* name;
+        size_t nChosen;  // length of the chosen path, without extension
+        bool bSaved;
+    } cases[] = {
+        {"fits exactly with .jpg", MAX_PATH - 1 - 4, true},
+        {"one over with .jpg", MAX_PATH - 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeUnsavedCrop();
+        ASSERT_LT(folder.size() + 1, c.nChosen);
+        const std::wstring name(c.nChosen - folder.size() - 1, L'n');
+        DialogAnswerer answerer;
+        answerer.Press(IDYES);
+        answerer.ChooseFile(folder + L"\\" + name);
+        Close();
+        EXPECT_EQ(answerer.Pending(), 0u);
+
+        if (c.bSaved) {
+            EXPECT_EQ(EngineLog(), Joined({{L"SaveCropFile(" + Quoted(folder + L"\\" + name + L".jpg") + L", 1)"},
+                                           PhotoLoad(folder, name + L".jpg"),
+                                           {L"Stop(1)"}}));
+            EXPECT_EQ(EventCodes(), (std::vector<int>{PV_EVENT_FILELOADED, PV_EVENT_CROPSAVED, PV_EVENT_CLOSE}));
+            EXPECT_FALSE(dlg->IsCropUnsaved());
+        } else {
+            // Refused: the close stops as after a cancelled dialog.
+            EXPECT_TRUE(EngineLog().empty());
+            EXPECT_TRUE(EventCodes().empty());
+            EXPECT_TRUE(dlg->IsCropUnsaved());
+            EXPECT_EQ(std::wstring(dlg->GetFilePath()), photo);
+        }
         PreviewAccess::CropUnsaved(dlg) = FALSE;
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedDC.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
 
@@ -97,10 +98,8 @@ bool Near(COLORREF a, COLORREF b) {
 }
 
 COLORREF ScreenPixel(POINT pt) {
-    HDC hScreen = GetDC(nullptr);
-    COLORREF colour = GetPixel(hScreen, pt.x, pt.y);
-    ReleaseDC(nullptr, hScreen);
-    return colour;
+    ScopedDC screen(nullptr);
+    return GetPixel(screen.Get(), pt.x, pt.y);
 }
 
 template <typename Condition>

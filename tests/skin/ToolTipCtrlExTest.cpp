@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CModuleState.h"
+#include "ModuleOfCode.h"
 #include "SkinTestWindow.h"
 #include "skin/CToolTipCtrlEx.h"
 
@@ -58,9 +59,7 @@ LRESULT CALLBACK RecordTools(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
 // Common controls 6 is the side-by-side assembly that a manifest selects, not the library in the
 // system folder (Wine's reports version 5 from both).
 bool ImplementedBySideBySideControls(HWND hWnd) {
-    HMODULE hModule = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(GetClassLongPtrW(hWnd, GCLP_WNDPROC)), &hModule);
+    HMODULE hModule = ModuleOfAddress(reinterpret_cast<const void*>(GetClassLongPtrW(hWnd, GCLP_WNDPROC)));
     wchar_t szModule[MAX_PATH] = L"";
     wchar_t szSystem[MAX_PATH] = L"";
     if (!hModule || !GetModuleFileNameW(hModule, szModule, MAX_PATH) || !GetSystemDirectoryW(szSystem, MAX_PATH))
