@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "CPathBuffer.h"
 #include "GdiplusSession.h"
 #include "ScopedGpImage.h"
 #include "ScopedMemoryDC.h"
@@ -26,13 +27,13 @@ COLORREF ReadColour(const std::wstring& file, const wchar_t* pszKey, COLORREF cr
 }
 
 std::wstring PictureFolder(const std::wstring& skinFile) {
-    wchar_t szFolder[MAX_PATH];
-    if (skinFile.empty() || wcsncpy_s(szFolder, skinFile.c_str(), _TRUNCATE) != 0 || !PathRemoveFileSpecW(szFolder))
-        return std::wstring();
+    CPathBuffer folder;
+    if (skinFile.empty() || !folder.Assign(skinFile.c_str())) return std::wstring();
+    folder.RemoveFileName();
     wchar_t szSub[MAX_PATH] = L"";
     GetPrivateProfileStringW(L"Pictures", L"Folder", L"", szSub, MAX_PATH, skinFile.c_str());
-    if (*szSub && !PathAppendW(szFolder, szSub)) return std::wstring();
-    return szFolder;
+    if (!folder.Append(szSub)) return std::wstring();
+    return folder.Get();
 }
 
 struct GraphicsDeleter {

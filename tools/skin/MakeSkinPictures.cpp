@@ -11,27 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "GdiplusEncoder.h"
 #include "GdiplusSession.h"
 #include "ScopedGpImage.h"
 #include "standins/skin/IconPainter.h"
 
 namespace {
 using namespace Gdiplus::DllExports;
-
-bool PngEncoder(CLSID* pClsid) {
-    UINT n = 0, size = 0;
-    if (GdipGetImageEncodersSize(&n, &size) != Gdiplus::Ok || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (GdipGetImageEncoders(n, size, codecs) != Gdiplus::Ok) return false;
-    for (UINT i = 0; i < n; ++i) {
-        if (lstrcmpW(codecs[i].MimeType, L"image/png") == 0) {
-            *pClsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool WritePicture(const std::wstring& folder, Icon icon, int nSize, uint32_t rgb, const CLSID& png) {
     std::vector<uint32_t> pixels = PaintIcon(icon, nSize, rgb);
@@ -56,7 +42,7 @@ int wmain(int argc, wchar_t** argv) {
     int nSize = argc > 3 ? _wtoi(argv[3]) : 32;
     GdiplusSession gdiplus;
     CLSID png;
-    if (!PngEncoder(&png) || nSize <= 0) return 1;
+    if (FindImageEncoder(L"image/png", &png) < 0 || nSize <= 0) return 1;
     CreateDirectoryW(folder.c_str(), nullptr);
     int nFailures = 0;
     for (Icon icon : AllIcons()) {
