@@ -415,7 +415,7 @@ HRESULT CQVFrameExtract::SampleCBEvent(double, IMediaSample* pSample) {
 }
 
 void CQVFrameExtract::Deliver(BYTE* pBits, long nBytes) {
-    if (!m_converter.IsStarted()) {
+    if (!m_converter.IsStarted() || m_bDeliverDecoded) {
         m_pfnCallback(pBits, nBytes, m_pUser);
         return;
     }

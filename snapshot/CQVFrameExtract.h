@@ -40,6 +40,13 @@ public:
     HRESULT AbortCapture();
     HRESULT SampleCBEvent(double SampleTime, IMediaSample* pSample);
 
+    // With this set, frames the graph hands over in the decoder's own layout reach the callback
+    // unconverted (half the bytes of RGB24 for 4:2:0), and the owner converts them with
+    // DecodedFormat() off the streaming thread. Set before ExtractFrames.
+    void DeliverDecodedFrames(bool bDecoded) { m_bDeliverDecoded = bDecoded; }
+    // After OpenFile: how frames delivered that way become RGB24; null when they already are.
+    const Rgb24Converter* DecodedFormat() const { return m_converter.IsStarted() ? &m_converter : nullptr; }
+
     BOOL ReadAviIndex(LPCWSTR pszPath);
     BOOL FindKeyFrame(DWORD nFrame, DWORD* pnKey) const;
     // Releases the graph; the owner calls it on the thread that built the graph, before that
@@ -97,4 +104,5 @@ private:
     DWORD m_nMicroSecPerFrame = 0;
     // Started when the grabber takes the decoder's own format rather than RGB24.
     Rgb24Converter m_converter;
+    bool m_bDeliverDecoded = false;
 };

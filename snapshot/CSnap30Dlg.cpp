@@ -100,8 +100,7 @@ HRESULT CSnap30Dlg::RunExtraction() {
         // while frames are written, whether or not the host started it.
         ComApartment com(COINIT_MULTITHREADED);
         GdiplusSession gdiplus;
-        FrameWriteQueue queue;
-        hr = ExtractAndWrite(queue);
+        hr = ExtractAndWrite();
         // The graph goes with the apartment it was made in.
         m_extract.Reset();
     }
@@ -109,7 +108,7 @@ HRESULT CSnap30Dlg::RunExtraction() {
     return hr;
 }
 
-HRESULT CSnap30Dlg::ExtractAndWrite(FrameWriteQueue& queue) {
+HRESULT CSnap30Dlg::ExtractAndWrite() {
     HRESULT hr = m_extract.OpenFile(m_strSource);
     if (FAILED(hr)) return hr;
     if (FAILED(hr = m_extract.GetVideoSize(&m_nWidth, &m_nHeight))) return hr;
@@ -117,6 +116,9 @@ HRESULT CSnap30Dlg::ExtractAndWrite(FrameWriteQueue& queue) {
     m_progress.SetPos(0);
     m_nFrameCount = 0;
     ShowNextFile(0);
+    // The streaming thread only copies each frame as the decoder made it; the writers convert.
+    m_extract.DeliverDecodedFrames(true);
+    FrameWriteQueue queue(m_nWidth, m_nHeight, m_extract.DecodedFormat());
     m_pWriteQueue = &queue;
     hr = m_extract.ExtractFrames(m_llStart, kFramesPerRun, &CSnap30Dlg::OnFrame, this);
     m_pWriteQueue = nullptr;
@@ -132,7 +134,7 @@ void CSnap30Dlg::OnFrame(BYTE* pBits, long nBytes, void* pUser) {
     CString strPath;
     // A numbered name that does not fit counts as a failed write.
     if (CSnapFrameFiles::FilePath(pDlg->m_strTarget, pDlg->m_nFrameCount, strPath)) {
-        pDlg->m_pWriteQueue->Push(strPath, pDlg->m_nWidth, pDlg->m_nHeight, pBits, nBytes);
+        pDlg->m_pWriteQueue->Push(strPath, pBits, nBytes);
     }
     ++pDlg->m_nFrameCount;
     pDlg->m_progress.SetPos(pDlg->m_nFrameCount * kProgressPerFrame);

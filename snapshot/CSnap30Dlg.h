@@ -1,6 +1,7 @@
 // The modal dialog that stores 30 consecutive frames of a video as JPEG files from a start
 // position, with a progress bar and a line naming the file written next. A worker thread drives
-// the extractor; frames are written on the graph's streaming thread.
+// the extractor; each frame is named and queued on the graph's streaming thread and converted and
+// written by the write queue's threads.
 #pragma once
 #include <windows.h>
 
@@ -43,7 +44,7 @@ private:
 
     static UINT ExtractThreadProc(LPVOID pParam);
     HRESULT RunExtraction();
-    HRESULT ExtractAndWrite(FrameWriteQueue& queue);
+    HRESULT ExtractAndWrite();
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
     void ShowNextFile(int nFrame);
 

@@ -1,5 +1,6 @@
 #include "FrameWriteQueue.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 
@@ -7,39 +8,74 @@
 
 namespace {
 
-constexpr size_t kMaxBytesHeld = 64 * 1024 * 1024;
-constexpr unsigned kMaxThreads = 8;
+constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+
+size_t Rgb24Bytes(int nWidth, int nHeight) {
+    if (nWidth <= 0 || nHeight == 0) return 0;
+    const size_t nStride = (size_t(nWidth) * 3 + 3) & ~size_t(3);
+    return nStride * size_t(nHeight < 0 ? -nHeight : nHeight);
+}
 
 }  // namespace
 
-FrameWriteQueue::FrameWriteQueue() {
-    unsigned nThreads = std::thread::hardware_concurrency();
-    if (nThreads == 0) nThreads = 1;
-    if (nThreads > kMaxThreads) nThreads = kMaxThreads;
-    try {
-        for (unsigned i = 0; i < nThreads; ++i) m_threads.emplace_back(&FrameWriteQueue::WriterLoop, this);
-    } catch (const std::system_error&) {
-        // Fewer writers, or none: Push then writes on the calling thread.
-    }
+FrameWriteQueue::FrameWriteQueue(int nWidth, int nHeight, const Rgb24Converter* pDecoded)
+    : m_nWidth(nWidth),
+      m_nHeight(nHeight),
+      m_bDecoded(pDecoded != nullptr),
+      m_converter(pDecoded ? *pDecoded : Rgb24Converter()) {
+    const size_t nFrameBytes = m_bDecoded ? m_converter.InputSize() : Rgb24Bytes(nWidth, nHeight);
+    StartWriters(nFrameBytes, m_bDecoded ? m_converter.OutputSize() : 0);
 }
 
 FrameWriteQueue::~FrameWriteQueue() { Finish(); }
 
-void FrameWriteQueue::Push(LPCWSTR pszPath, int nWidth, int nHeight, const BYTE* pBits, long nBytes) {
+void FrameWriteQueue::StartWriters(size_t nFrameBytes, size_t nWorkBytes) {
+    size_t nWriters = std::max(1u, std::thread::hardware_concurrency());
+    // Each writer holds the frame in hand and its conversion, and one more frame may wait.
+    const size_t nPerWriter = std::max<size_t>(1, nFrameBytes + nWorkBytes);
+    const size_t nAffordable = nFrameBytes < kMaxBytes ? (kMaxBytes - nFrameBytes) / nPerWriter : 1;
+    nWriters = std::max<size_t>(1, std::min(nWriters, nAffordable));
+    m_nMaxBytesHeld = nWriters * nWorkBytes < kMaxBytes ? kMaxBytes - nWriters * nWorkBytes : 0;
+    try {
+        m_spare.reserve(nFrameBytes > 0 ? m_nMaxBytesHeld / nFrameBytes + 1 : 1);
+        for (size_t i = 0; i < nWriters; ++i) m_threads.emplace_back(&FrameWriteQueue::WriterLoop, this);
+    } catch (const std::system_error&) {
+        // Fewer writers, or none: Push then writes on the calling thread.
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void FrameWriteQueue::Push(LPCWSTR pszPath, const BYTE* pBits, long nBytes) {
     const size_t nSize = nBytes > 0 ? size_t(nBytes) : 0;
     if (!m_threads.empty()) {
-        try {
-            Job job{pszPath, nWidth, nHeight, std::vector<BYTE>(pBits, pBits + nSize)};
+        std::vector<BYTE> buffer;
+        {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_space.wait(lock, [&] { return m_nBytesHeld == 0 || m_nBytesHeld + nSize <= kMaxBytesHeld; });
+            m_space.wait(lock, [&] { return m_nBytesHeld == 0 || m_nBytesHeld + nSize <= m_nMaxBytesHeld; });
             m_nBytesHeld += nSize;
+            if (!m_spare.empty()) {
+                buffer = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+        }
+        try {
+            // Copied outside the lock: the writers go on meanwhile.
+            buffer.assign(pBits, pBits + nSize);
+            Job job{pszPath, std::move(buffer)};
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_jobs.push_back(std::move(job));
             m_work.notify_one();
             return;
         } catch (const std::bad_alloc&) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_nBytesHeld -= nSize;
         }
     }
-    CSnapFrameFiles::WriteFrame(pszPath, nWidth, nHeight, pBits, nBytes);
+    try {
+        Write(pszPath, pBits, nSize, m_callerWork);
+    } catch (const std::bad_alloc&) {
+        // No memory to convert or name the frame: it is lost, the others go on.
+    }
 }
 
 void FrameWriteQueue::Finish() {
@@ -52,7 +88,16 @@ void FrameWriteQueue::Finish() {
     m_threads.clear();
 }
 
+BOOL FrameWriteQueue::Write(LPCWSTR pszPath, const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const {
+    if (!m_bDecoded) return CSnapFrameFiles::WriteFrame(pszPath, m_nWidth, m_nHeight, pBits, long(nBytes));
+    work.resize(m_converter.OutputSize());
+    // A sample too small for its layout is written as no bytes: the write fails and leaves no file.
+    const bool bConverted = m_converter.ConvertInto(pBits, nBytes, work.data());
+    return CSnapFrameFiles::WriteFrame(pszPath, m_nWidth, m_nHeight, work.data(), bConverted ? long(work.size()) : 0);
+}
+
 void FrameWriteQueue::WriterLoop() {
+    std::vector<BYTE> work;
     for (;;) {
         Job job;
         {
@@ -63,13 +108,15 @@ void FrameWriteQueue::WriterLoop() {
             m_jobs.pop_front();
         }
         try {
-            CSnapFrameFiles::WriteFrame(job.strPath, job.nWidth, job.nHeight, job.bits.data(), long(job.bits.size()));
+            Write(job.strPath, job.bits.data(), job.bits.size(), work);
         } catch (...) {
-            // Out of memory while naming or encoding: that frame is lost, the others go on.
+            // Out of memory while converting, naming or encoding: that frame is lost, the others go on.
         }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_nBytesHeld -= job.bits.size();
+            // Within the room reserved at the start: a spare never outnumbers the frames held.
+            if (m_spare.size() < m_spare.capacity()) m_spare.push_back(std::move(job.bits));
         }
         m_space.notify_all();
     }

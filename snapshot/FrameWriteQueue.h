@@ -1,6 +1,8 @@
-// Writes snapshot frames as JPEG files on a few threads of its own, so that encoding (the
-// slowest step of a snapshot) overlaps decoding and other encodings. Frames are copied when
-// queued; at most 64 MB of frames wait or are being written at any time.
+// Writes snapshot frames as JPEG files on threads of its own, so that colour conversion and
+// encoding (the slowest steps of a snapshot) overlap decoding and each other. A frame is copied
+// when queued, in the layout it arrives in; the writers turn decoder frames into RGB24. Frames
+// waiting, frames being written and the writers' own buffers stay within 64 MB, and the writers
+// are as many as the machine has cores and that much memory allows.
 #pragma once
 #include <windows.h>
 
@@ -11,34 +13,50 @@
 #include <vector>
 
 #include "CString.h"
+#include "Rgb24Converter.h"
 
 class FrameWriteQueue {
 public:
-    FrameWriteQueue();
+    // Frames of nWidth x nHeight (bottom-up RGB24 rows); with pDecoded, frames arrive in that
+    // converter's layout instead and are converted by the writers (the converter is copied).
+    FrameWriteQueue(int nWidth, int nHeight, const Rgb24Converter* pDecoded = nullptr);
     ~FrameWriteQueue();
     FrameWriteQueue(const FrameWriteQueue&) = delete;
     FrameWriteQueue& operator=(const FrameWriteQueue&) = delete;
 
-    // Queues one bottom-up RGB24 frame for pszPath; waits while the queue is full. Written at
-    // once on the calling thread when no writer thread runs or the copy cannot be made.
-    void Push(LPCWSTR pszPath, int nWidth, int nHeight, const BYTE* pBits, long nBytes);
+    // Queues one frame for pszPath; waits while the queue is full. Written at once on the
+    // calling thread when no writer thread runs or the copy cannot be made.
+    void Push(LPCWSTR pszPath, const BYTE* pBits, long nBytes);
     // Returns when every queued frame is written; the writer threads have ended.
     void Finish();
+
+    size_t WriterCount() const { return m_threads.size(); }
 
 private:
     struct Job {
         CString strPath;
-        int nWidth;
-        int nHeight;
         std::vector<BYTE> bits;
     };
+    void StartWriters(size_t nFrameBytes, size_t nWorkBytes);
     void WriterLoop();
+    // Converts when needed (into work, sized as needed) and writes; FALSE when not written.
+    BOOL Write(LPCWSTR pszPath, const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const;
+
+    const int m_nWidth;
+    const int m_nHeight;
+    const bool m_bDecoded;
+    const Rgb24Converter m_converter;
+    size_t m_nMaxBytesHeld = 0;  // of frames queued and being written
 
     std::mutex m_mutex;
     std::condition_variable m_work;
     std::condition_variable m_space;
     std::deque<Job> m_jobs;
-    size_t m_nBytesHeld = 0;  // queued and being written
+    // Buffers of written frames, reused for the next ones: no allocation (and no fresh pages)
+    // per frame once the queue has filled.
+    std::vector<std::vector<BYTE>> m_spare;
+    size_t m_nBytesHeld = 0;
     bool m_bClosing = false;
+    std::vector<BYTE> m_callerWork;  // conversions on the calling thread
     std::vector<std::thread> m_threads;
 };

@@ -18,7 +18,12 @@ public:
 
     // The converted frame, valid until the next call; null when the sample is too small.
     uint8_t* Convert(const uint8_t* pSample, size_t nBytes);
-    size_t OutputSize() const { return m_output.size(); }
+    // The same into the caller's buffer of OutputSize() bytes; false when the sample is too small.
+    // Leaves the converter as it is, so that several threads may share one.
+    bool ConvertInto(const uint8_t* pSample, size_t nBytes, uint8_t* pOut) const;
+    // Bytes of one frame in the layout read, and of one converted frame.
+    size_t InputSize() const;
+    size_t OutputSize() const { return m_nStride * size_t(m_nHeight); }
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
 
@@ -27,12 +32,17 @@ private:
         int rv, gu, gv, bu;  // 16.16 fixed point, limited-range luma scaled by ly
         int ly;
     };
-    size_t InputSize() const;
-    uint8_t* OutputRow(int y) { return m_output.data() + size_t(m_nHeight - 1 - y) * m_nStride; }
-    void ConvertPlanar(const uint8_t* pY, const uint8_t* pU, const uint8_t* pV, int nChromaStep, int nChromaStride);
-    void ConvertPacked(const uint8_t* pSample, int nY0, int nU, int nY1, int nV);
-    void ConvertRgb32(const uint8_t* pSample);
-    void StorePixel(uint8_t* p, int y, int u, int v) const;
+    // The chroma terms two neighbouring pixels share.
+    struct Chroma {
+        int b, g, r;
+    };
+    uint8_t* OutputRow(uint8_t* pOut, int y) const { return pOut + size_t(m_nHeight - 1 - y) * m_nStride; }
+    void ConvertPlanar(const uint8_t* pY, const uint8_t* pU, const uint8_t* pV, int nChromaStep, int nChromaStride,
+                       uint8_t* pOut) const;
+    void ConvertPacked(const uint8_t* pSample, int nY0, int nU, int nY1, int nV, uint8_t* pOut) const;
+    void ConvertRgb32(const uint8_t* pSample, uint8_t* pOut) const;
+    Chroma ChromaTerms(int u, int v) const;
+    void StorePixel(uint8_t* p, int y, const Chroma& chroma) const;
 
     Layout m_layout = Layout::I420;
     int m_nWidth = 0;

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Benchmark (not a test): our 30-frame snapshot against ffmpeg on the same 640x480 MPEG-4 AVI
-# (a key frame every 250 frames), from a key frame and from the frame before one. Prints the
-# medians of RUNS runs each and the ratio ours / ffmpeg.
-# Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 7)
+# Benchmark (not a test): our 30-frame snapshot against ffmpeg -threads 1 on the same files:
+# MPEG-4 AVIs of 640x480, 1280x720 and 1920x1080 (a key frame every 250 frames) from key frame
+# 250 and from frame 249 just before it, and an MJPEG 1280x720 AVI from frame 250.
+#   warm_ms            ours, the second snapshot in one process, timed inside it (open to files complete)
+#   cold_ms            ours, a fresh Wine process for one snapshot, timed to the process's own exit
+#   ffmpeg_ms          ffmpeg -threads 1 -ss ... -frames:v 30 -q:v 2, the whole process
+#   ffmpeg_startup_ms  ffmpeg starting and ending with nothing to do, in the same rounds
+#   peak_mb            peak resident memory of the fresh process of cold_ms
+#   accurate           the first and the last file are the frames ffmpeg decodes at those numbers
+# Rounds are interleaved over the cases; every figure is the median of RUNS rounds. Then one
+# line: resident memory of one process after 3 and after 20 snapshots at 1920x1080.
+# Output: tab-separated, a header line and one line per case.
+# Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 5)
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
-RUNS="${1:-7}"
+RUNS="${1:-5}"
 WORK="$BUILD_DIR/bench-snapshot"
+FRAME_100NS=400000  # 25 frames per second
 
 # Set-up and build as for the tests, then whatever happens the wineserver started here and the
 # working folder do not outlive the run.
@@ -18,41 +28,116 @@ cleanup() {
 trap cleanup EXIT
 wine_prefix_init
 rm -rf "$WORK"
-mkdir -p "$WORK/ours" "$WORK/ffmpeg"
+mkdir -p "$WORK"
 
-VIDEO="$WORK/bench.avi"
-ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=640x480:rate=25 -t 20 \
-       -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3 "$VIDEO"
+make_video() {  # name size seconds codec-options...
+    local name=$1 size=$2 seconds=$3
+    shift 3
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc2=size=$size:rate=25" -t "$seconds" "$@" \
+           "$WORK/$name.avi"
+}
+make_video mpeg4-640x480 640x480 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mpeg4-1280x720 1280x720 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mpeg4-1920x1080 1920x1080 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mjpeg-1280x720 1280x720 12 -c:v mjpeg -q:v 3 -pix_fmt yuvj420p
 
+# case name, video, first frame
+CASES=(
+    "mpeg4-640x480 key-250 mpeg4-640x480 250"
+    "mpeg4-640x480 before-key-249 mpeg4-640x480 249"
+    "mpeg4-1280x720 key-250 mpeg4-1280x720 250"
+    "mpeg4-1280x720 before-key-249 mpeg4-1280x720 249"
+    "mpeg4-1920x1080 key-250 mpeg4-1920x1080 250"
+    "mpeg4-1920x1080 before-key-249 mpeg4-1920x1080 249"
+    "mjpeg-1280x720 key-250 mjpeg-1280x720 250"
+)
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Milliseconds of each of RUNS ffmpeg runs from SECONDS, whole process, one thread.
-ffmpeg_runs() {
-    local i start end
-    for ((i = 0; i < RUNS; i++)); do
-        start=$(date +%s%N)
-        ffmpeg -hide_banner -loglevel error -y -threads 1 -ss "$1" -i "$VIDEO" -frames:v 30 -q:v 2 \
-               "$WORK/ffmpeg/out%03d.jpg"
-        end=$(date +%s%N)
-        echo $(((end - start) / 1000000))
-    done
+# Our snapshot program: VIDEO FIRST_FRAME OUTPUT_FOLDER RUNS, one line per run (ms, peak MB,
+# current MB) into the file named last. Its output goes to a file, not a pipe, so that the time
+# ends with the process and not with the last holder of the pipe.
+ours() {
+    local video=$1 frame=$2 out=$3 runs=$4 result=$5
+    rm -rf "$out" && mkdir -p "$out"
+    (cd "$BUILD_DIR/bin" && wine snapshot_bench.exe "$(winepath -w "$WORK/$video.avi")" $((frame * FRAME_100NS)) \
+        "$(winepath -w "$out")" "$runs" >"$result" 2>&1 </dev/null) || { cat "$result" >&2; return 1; }
 }
 
-# Milliseconds of each of RUNS snapshot runs from SECONDS, timed inside the program (open,
-# extract, write), after one warm-up run.
-our_runs() {
-    local start100ns
-    start100ns=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10000000 + 0.5 }')
-    (cd "$BUILD_DIR/bin" && wine snapshot_bench.exe "$(winepath -w "$VIDEO")" "$start100ns" \
-        "$(winepath -w "$WORK/ours")" $((RUNS + 1)) </dev/null | tr -d '\r' | tail -n "$RUNS")
+# The frame ffmpeg decodes at a frame number, and one of our files, as small raw pictures.
+reference_frame() {
+    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1.avi" -vf "select=eq(n\,$2),scale=160:90" -frames:v 1 \
+           -f rawvideo -pix_fmt rgb24 "$3"
+}
+small_picture() { ffmpeg -hide_banner -loglevel error -y -i "$1" -vf scale=160:90 -f rawvideo -pix_fmt rgb24 "$2"; }
+
+# yes when our file is closer to ffmpeg's frame n than to frames n - 1 and n + 1.
+is_frame() {  # video file frame
+    local dir="$WORK/check" k
+    mkdir -p "$dir"
+    small_picture "$2" "$dir/ours.rgb"
+    for k in -1 0 1; do reference_frame "$1" $(($3 + k)) "$dir/ref$k.rgb"; done
+    python3 - "$dir" <<'EOF'
+import sys
+d = sys.argv[1]
+ours = open(d + "/ours.rgb", "rb").read()
+def mad(name):
+    ref = open(d + "/" + name, "rb").read()
+    return sum(abs(a - b) for a, b in zip(ours, ref)) / max(1, len(ref))
+m = {k: mad("ref%d.rgb" % k) for k in (-1, 0, 1)}
+print("yes" if m[0] < m[-1] and m[0] < m[1] else "no")
+EOF
 }
 
 qv_wineserver_start
-printf '%-26s %10s %10s %8s\n' "start" "ours ms" "ffmpeg ms" "ratio"
-for position in "10.00 key frame 250" "9.96 frame 249 (before a key frame)"; do
-    seconds="${position%% *}"
-    label="${position#* }"
-    ours=$(our_runs "$seconds" | median)
-    theirs=$(ffmpeg_runs "$seconds" | median)
-    printf '%-26s %10.1f %10.1f %8.2f\n' "$label" "$ours" "$theirs" "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { print a / b }')"
+declare -A WARM COLD FFMPEG STARTUP PEAK ACCURATE
+for ((round = 0; round < RUNS; round++)); do
+    for c in "${CASES[@]}"; do
+        read -r name position video frame <<<"$c"
+        key="$name $position"
+        # warm: the second of two snapshots in one process
+        ours "$video" "$frame" "$WORK/warm" 2 "$WORK/warm.txt"
+        WARM[$key]+="$(tr -d '\r' <"$WORK/warm.txt" | sed -n 2p | cut -f1) "
+        if [ "$round" -eq 0 ]; then
+            first=$(is_frame "$video" "$WORK/warm/bench.jpg" "$frame")
+            last=$(is_frame "$video" "$WORK/warm/bench[030].jpg" $((frame + 29)))
+            ACCURATE[$key]=$([ "$first$last" = yesyes ] && echo yes || echo no)
+        fi
+        # cold: one snapshot in a fresh process, to the process's exit
+        start=$(now_ms)
+        ours "$video" "$frame" "$WORK/cold" 1 "$WORK/cold.txt"
+        COLD[$key]+="$(($(now_ms) - start)) "
+        PEAK[$key]+="$(tr -d '\r' <"$WORK/cold.txt" | sed -n 1p | cut -f2) "
+        # ffmpeg, whole process, one thread
+        rm -rf "$WORK/ffmpeg" && mkdir -p "$WORK/ffmpeg"
+        seconds=$(awk -v f="$frame" 'BEGIN { printf "%.2f", f / 25 }')
+        start=$(now_ms)
+        ffmpeg -hide_banner -loglevel error -y -threads 1 -ss "$seconds" -i "$WORK/$video.avi" -frames:v 30 -q:v 2 \
+               "$WORK/ffmpeg/out%03d.jpg" </dev/null
+        FFMPEG[$key]+="$(($(now_ms) - start)) "
+        start=$(now_ms)
+        ffmpeg -hide_banner -loglevel error -f lavfi -i nullsrc=s=16x16:d=0.04 -f null - </dev/null
+        STARTUP[$key]+="$(($(now_ms) - start)) "
+    done
 done
+
+printf 'case\tposition\twarm_ms\tcold_ms\tffmpeg_ms\tffmpeg_startup_ms\twarm_ratio\tcold_ratio\tpeak_mb\taccurate\n'
+for c in "${CASES[@]}"; do
+    read -r name position video frame <<<"$c"
+    key="$name $position"
+    warm=$(tr ' ' '\n' <<<"${WARM[$key]}" | grep . | median)
+    cold=$(tr ' ' '\n' <<<"${COLD[$key]}" | grep . | median)
+    theirs=$(tr ' ' '\n' <<<"${FFMPEG[$key]}" | grep . | median)
+    startup=$(tr ' ' '\n' <<<"${STARTUP[$key]}" | grep . | median)
+    peak=$(tr ' ' '\n' <<<"${PEAK[$key]}" | grep . | median)
+    printf '%s\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%.2f\t%.2f\t%.0f\t%s\n' "$name" "$position" "$warm" "$cold" "$theirs" \
+           "$startup" "$(awk -v a="$warm" -v b="$theirs" 'BEGIN { print a / b }')" \
+           "$(awk -v a="$cold" -v b="$theirs" 'BEGIN { print a / b }')" "$peak" "${ACCURATE[$key]}"
+done
+
+# Growth across snapshots: 20 in one process, resident memory after each.
+ours mpeg4-1920x1080 249 "$WORK/memory" 20 "$WORK/memory.txt"
+after3=$(tr -d '\r' <"$WORK/memory.txt" | sed -n 3p | cut -f3)
+after20=$(tr -d '\r' <"$WORK/memory.txt" | sed -n 20p | cut -f3)
+printf 'memory after 3: %.0f MB, after 20: %.0f MB\n' "$after3" "$after20"

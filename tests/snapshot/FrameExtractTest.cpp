@@ -259,3 +259,35 @@ TEST_F(FrameExtractTest, FailuresBeforeARun) {
     EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(nullptr, &h));
     EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, nullptr));
 }
+
+TEST_F(FrameExtractTest, DecodedFramesReachTheCallbackUnconvertedWhenAsked) {
+    const std::wstring path = L"snapshot-mpeg4.avi";
+    if (!SnapTestFiles::Exists(path)) GTEST_SKIP() << "no snapshot-mpeg4.avi (ffmpeg missing at build time)";
+    CQVFrameExtract extract;
+    ASSERT_EQ(S_OK, extract.OpenFile(path.c_str()));
+    // The platform's MPEG-4 decoder hands over a YUV layout, so the grabber takes it as it is.
+    const Rgb24Converter* pFormat = extract.DecodedFormat();
+    ASSERT_NE(nullptr, pFormat);
+    extract.DeliverDecodedFrames(true);
+    struct Raw {
+        std::vector<std::vector<uint8_t>> samples;
+        static void Callback(BYTE* pBits, long nBytes, void* pUser) {
+            static_cast<Raw*>(pUser)->samples.emplace_back(pBits, pBits + nBytes);
+        }
+    } raw;
+    ASSERT_EQ(S_OK, extract.ExtractFrames(120 * kFrameTime, 30, &Raw::Callback, &raw));
+    ASSERT_EQ(30u, raw.samples.size());
+    std::vector<uint8_t> rgb(pFormat->OutputSize());
+    const int stride = AviFixture::RowStride(kWidth);
+    ASSERT_EQ(size_t(stride) * kHeight, rgb.size());
+    for (size_t i = 0; i < raw.samples.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pFormat->InputSize(), raw.samples[i].size());
+        ASSERT_TRUE(pFormat->ConvertInto(raw.samples[i].data(), raw.samples[i].size(), rgb.data()));
+        std::vector<uint8_t> topDown(rgb.size());
+        for (int y = 0; y < kHeight; ++y) {
+            memcpy(&topDown[size_t(y) * stride], &rgb[size_t(kHeight - 1 - y) * stride], stride);
+        }
+        EXPECT_EQ(120 + int(i), AviFixture::DecodeFrameNumber(topDown.data(), stride, kWidth, kHeight));
+    }
+}

@@ -256,6 +256,33 @@ TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
     EXPECT_EQ(RunLog(names, 12), dlg.log);
 }
 
+// A compressed video: the frames reach the writers as the decoder made them and are converted
+// there, still the exact frames in their colours, in order, with the usual bar and names.
+TEST_F(Snap30DlgTest, CompressedVideoGivesTheExactFramesFromAnyPosition) {
+    const std::wstring source = L"snapshot-mpeg4.avi";
+    if (!SnapTestFiles::Exists(source)) GTEST_SKIP() << "no snapshot-mpeg4.avi (ffmpeg missing at build time)";
+    // Key frames every 50: mid-GOP, just before a key frame, on one.
+    for (int first : {120, 149, 150}) {
+        SCOPED_TRACE(first);
+        SnapTestFiles targets;
+        RecordingSnapDlg dlg;
+        dlg.m_strSource = source.c_str();
+        dlg.m_strTarget = targets.Path(L"clip.jpg").c_str();
+        dlg.m_llStart = first * kFrameTime;
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        const std::vector<std::wstring> names = RunNames(L"clip.jpg", L"clip", 30);
+        EXPECT_EQ(Sorted(names), Sorted(targets.FileNames()));
+        EXPECT_EQ(RunLog(names, 30), dlg.log);
+        for (size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            DecodedImage image;
+            ASSERT_TRUE(image.Load(targets.Path(names[i])));
+            EXPECT_EQ(first + int(i), image.FrameNumber());
+            EXPECT_LT(image.MeanDifference(AviFixture::FramePixels(64, 48, uint32_t(first + i))), 8.0);
+        }
+    }
+}
+
 TEST_F(Snap30DlgTest, UnreadableVideoWritesNothingAndCloses) {
     const std::wstring notVideo = m_sources.Write(L"junk.avi", std::vector<uint8_t>(4000, 0x41));
     for (const std::wstring& source : {m_sources.Path(L"absent.avi"), notVideo}) {

@@ -1,9 +1,11 @@
 // Times 30-frame snapshots the way the frame-extraction dialog takes them: the extractor made on
 // the calling thread, the run on a worker thread with its own COM apartment, GDI+ session and
 // write queue, every frame named and queued as the dialog does, the time ending when the files
-// are complete. Prints one line per run in milliseconds.
+// are complete. Prints one line per run: milliseconds, then the process's peak and current
+// resident memory in MB (the working set as the system reports it) once the run has ended.
 // Usage: snapshot_bench.exe VIDEO START_100NS OUTPUT_FOLDER RUNS
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -28,7 +30,7 @@ struct Run {
         Run* self = static_cast<Run*>(pUser);
         CString strPath;
         if (CSnapFrameFiles::FilePath(self->strTarget, self->nFrameCount, strPath)) {
-            self->pQueue->Push(strPath, self->nWidth, self->nHeight, pBits, nBytes);
+            self->pQueue->Push(strPath, pBits, nBytes);
         }
         ++self->nFrameCount;
     }
@@ -60,12 +62,15 @@ int wmain(int argc, wchar_t** argv) {
         std::thread worker([&] {
             ComApartment com(COINIT_MULTITHREADED);
             GdiplusSession gdiplus;
-            FrameWriteQueue queue;
-            run.pQueue = &queue;
             hr = extract.OpenFile(argv[1]);
             if (SUCCEEDED(hr)) hr = extract.GetVideoSize(&run.nWidth, &run.nHeight);
-            if (SUCCEEDED(hr)) hr = extract.ExtractFrames(llStart, 30, &Run::OnFrame, &run);
-            queue.Finish();
+            if (SUCCEEDED(hr)) {
+                extract.DeliverDecodedFrames(true);
+                FrameWriteQueue queue(run.nWidth, run.nHeight, extract.DecodedFormat());
+                run.pQueue = &queue;
+                hr = extract.ExtractFrames(llStart, 30, &Run::OnFrame, &run);
+                queue.Finish();
+            }
             extract.Reset();
         });
         worker.join();
@@ -74,7 +79,11 @@ int wmain(int argc, wchar_t** argv) {
             std::fwprintf(stderr, L"run failed: 0x%08lx, %d frames\n", static_cast<unsigned long>(hr), run.nFrameCount);
             return 1;
         }
-        std::wprintf(L"%.1f\n", Milliseconds(from, to));
+        PROCESS_MEMORY_COUNTERS memory = {};
+        memory.cb = sizeof(memory);
+        ::GetProcessMemoryInfo(::GetCurrentProcess(), &memory, sizeof(memory));
+        std::wprintf(L"%.1f\t%.1f\t%.1f\n", Milliseconds(from, to), double(memory.PeakWorkingSetSize) / 1048576.0,
+                     double(memory.WorkingSetSize) / 1048576.0);
         std::fflush(stdout);
     }
     return 0;
