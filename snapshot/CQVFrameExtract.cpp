@@ -145,10 +145,10 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     m_bAviIndex = ReadAviIndex(pszPath);
     if (m_bAborted) return E_ABORT;
     HRESULT hr = E_FAIL;
-    // Where frames between a key frame and the start are decoded only to be skipped, the
-    // grabber takes the decoder's own format and just the delivered frames are converted:
-    // converting every frame to RGB24 would cost most of the run.
-    if (m_bAviIndex && m_keyFrames.size() < m_nTotalFrames) {
+    // For AVI files the grabber takes the decoder's own format: the frames skipped after a key
+    // frame cost no colour conversion, and the delivered ones are converted where the owner
+    // chooses (off the streaming thread) or here. RGB24 from the decoder would cost most of the run.
+    if (m_bAviIndex) {
         hr = BuildGraph(pszPath, GUID_NULL);
         if (SUCCEEDED(hr) && !ReadConnectedFormat()) hr = E_FAIL;
         if (FAILED(hr)) ReleaseGraph();
