@@ -41,6 +41,15 @@ bool Click(int nControlId) {
     return true;
 }
 
+// A key on the slider, which moves its thumb and tells its window as it does for a user.
+void PressKey(int nSliderId, UINT vk) {
+    HWND hHolder = HolderOf(nSliderId);
+    if (!hHolder) return;
+    HWND hSlider = GetDlgItem(hHolder, nSliderId);
+    SendMessageW(hSlider, WM_KEYDOWN, vk, 0);
+    SendMessageW(hSlider, WM_KEYUP, vk, 0);
+}
+
 // The window under the middle of the picture area: the engine's drawing window.
 HWND PictureWindow(HWND hPreview, POINT* pCentre) {
     RECT rc;
@@ -106,31 +115,41 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
          [] { return Missing({kPhotoPanel}); }},
         {png(L"02-video-panel"), [&viewer] { viewer.ShowFileNamed(kSampleVideo); }, 2500,
          [] { return Missing({kVideoPanel}); }},
-        {png(L"03-zoom-popup"),
+        {png(L"03-zoom-popup-10"),
          [&viewer] {
              viewer.ShowFileNamed(kSamplePortrait);
              Click(IDC_ZOOM);
+             PressKey(IDC_ZOOM_SLIDER, VK_END);
          },
          1000,
          [] {
              return Missing({kPhotoPanel, kZoomPopup});
          }},
-        {png(L"04-volume-popup"),
+        {png(L"04-zoom-popup-300"), [] { PressKey(IDC_ZOOM_SLIDER, VK_HOME); }, 1000,
+         [] {
+             return Missing({kPhotoPanel, kZoomPopup});
+         }},
+        {png(L"05-volume-popup"),
          [&viewer] {
              viewer.ShowFileNamed(kSampleVideo);
              Click(IDC_VOLUME);
+             PressKey(IDC_VOLUME_SLIDER, VK_NEXT);
          },
          1500,
          [] {
              return Missing({kVideoPanel, kVolumePopup});
          }},
-        {png(L"05-crop-selection"),
+        {png(L"06-volume-popup-muted"), [] { Click(IDC_MUTE); }, 1000,
+         [] {
+             return Missing({kVideoPanel, kVolumePopup});
+         }},
+        {png(L"07-crop-selection"),
          [&viewer, hPreview] {
              viewer.ShowFileNamed(kSampleLarge);
              if (Click(IDC_CROP)) DragAcrossPicture(hPreview);
          },
          1000, [] { return Missing({kCropPanel}); }},
-        {png(L"06-full-screen-bar"),
+        {png(L"08-full-screen-bar"),
          [&viewer, hPreview] {
              Click(IDC_CROP_CANCEL);
              viewer.ShowFileNamed(kSampleVideo);

@@ -10,7 +10,8 @@ if [ "${1:-}" = "--in-display" ]; then
     cd "$BUILD_DIR/demo"
     qv_wineserver_start
     rc=0
-    wine QVDemo.exe --screenshot-tour "Z:${TOUR//\//\\}" "$@" || rc=$?
+    # A private sound server gives the video's volume and mute a real mixer to act on.
+    bash "$ROOT/tools/with-null-sink.sh" wine QVDemo.exe --screenshot-tour "Z:${TOUR//\//\\}" "$@" || rc=$?
     # Before the display goes away, so that Wine's processes end quietly.
     qv_wineserver_stop
     exit $rc

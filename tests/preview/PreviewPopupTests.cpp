@@ -472,3 +472,27 @@ TEST_F(PreviewPopups, VolumeButtonIsOfferedUnlessTheMixerLacksAMuteControl) {
         EXPECT_EQ(SendDlgItemMessageW(video, IDC_VOLUME, BM_GETCHECK, 0, 0), c.check);
     }
 }
+
+namespace {
+class PreviewPopupsWithoutVolumeControl : public PreviewPopups {
+protected:
+    void Describe(MixerScript& s) override { s.bVolumeControl = false; }
+};
+}  // namespace
+
+TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansZeroToHundredAndEveryVolumeBecomesZero) {
+    ClickButton(video, IDC_VOLUME);
+    HWND h = VolumePopup();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMIN, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMAX, 0, 0), 100);
+    EXPECT_EQ(SliderPos(h, IDC_VOLUME_SLIDER), 100);
+    EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"0");
+    NewMixerCalls();
+    PressKey(h, IDC_VOLUME_SLIDER, VK_HOME);
+    EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"100") << "the slider's own value, at a scale of 1";
+    EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), 0u) << "clamped to the range 0..0";
+    EXPECT_EQ(NewMixerCalls(), Calls{}) << "no volume control: nothing is written";
+    ClickButton(h, IDC_MUTE);
+    EXPECT_EQ(NewMixerCalls(), Calls{L"Set(41, 1)"}) << "the mute still works";
+}
