@@ -81,8 +81,23 @@ LRESULT CVolDlg::OnVScroll(WPARAM, LPARAM lParam) {
 
 LRESULT CVolDlg::OnActivate(WPARAM wParam, LPARAM) {
     LRESULT result = Default();
-    if (LOWORD(wParam) == WA_INACTIVE) ShowWindow(SW_HIDE);
+    if (LOWORD(wParam) != WA_INACTIVE) return result;
+    // A press on the volume button takes the activation before its click arrives: without this,
+    // the click would find the popup hidden and show it again, and a second click could never
+    // close it.
+    POINT pt = {};
+    bool bPressedOnButton =
+        (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && ::GetCursorPos(&pt) && ::PtInRect(&m_rcButton, pt);
+    m_dwClosedByPressAt = bPressedOnButton ? (::GetTickCount() | 1) : 0;  // never 0, which means none
+    ShowWindow(SW_HIDE);
     return result;
+}
+
+// A press that was released elsewhere, or held for long, is no click on the button.
+BOOL CVolDlg::TakeClosedByButtonPress() {
+    BOOL bRecent = m_dwClosedByPressAt && ::GetTickCount() - m_dwClosedByPressAt < ::GetDoubleClickTime();
+    m_dwClosedByPressAt = 0;
+    return bRecent;
 }
 
 // The preview window inverts every mute flag, this popup's included (ToggleMuteCheck).

@@ -28,6 +28,11 @@ public:
     void UpdateVolumeTip(DWORD dwValue);
     // Follows a mute change: the button's check and tip.
     void ToggleMuteCheck();
+    // The opening button's rectangle now, in screen coordinates.
+    void SetButtonRect(const RECT& rcButton) { m_rcButton = rcButton; }
+    // TRUE, once, when the popup has just lost the activation to a press on its own button: the
+    // click that follows is the user's second click, which closes the popup.
+    BOOL TakeClosedByButtonPress();
 
 protected:
     BOOL OnInitDialog() override;
@@ -50,4 +55,5 @@ private:
     BOOL m_bInitialized = FALSE;
     BOOL m_bMute = FALSE;
     double m_dVolumeScale = 1.0;
+    DWORD m_dwClosedByPressAt = 0;  // tick count of that press; 0: none
 };

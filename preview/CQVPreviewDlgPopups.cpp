@@ -49,11 +49,12 @@ void CQVPreviewDlg::ShowZoomPopup(const RECT* prcButton) {
 void CQVPreviewDlg::ShowVolumePopup(RECT rcButton) {
     if (!m_pVolumePopup && !CreateVolumePopup(rcButton)) return;
     if (!m_pVolumePopup->IsWindow()) return;
-    // A second click closes it.
-    if (m_pVolumePopup->IsWindowVisible()) {
+    // A second click closes it (the press before it may have hidden the popup already).
+    if (m_pVolumePopup->IsWindowVisible() || m_pVolumePopup->TakeClosedByButtonPress()) {
         m_pVolumePopup->ShowWindow(SW_HIDE);
         return;
     }
+    m_pVolumePopup->SetButtonRect(rcButton);
     if (const CMixerVolume* pMixer = GetMixer()) m_pVolumePopup->SetVolumePos(pMixer->GetStoredVolume());
     PlaceAboveButton(*m_pVolumePopup, rcButton, WindowHeight(*m_pVolumePopup), SWP_SHOWWINDOW);
 }

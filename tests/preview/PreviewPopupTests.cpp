@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MessagePump.h"
 #include "PanelWindows.h"
 #include "PreviewFixture.h"
 #include "ResourceIds.h"
@@ -495,4 +496,50 @@ TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansZeroToHundredAndEveryVolumeB
     EXPECT_EQ(NewMixerCalls(), Calls{}) << "no volume control: nothing is written";
     ClickButton(h, IDC_MUTE);
     EXPECT_EQ(NewMixerCalls(), Calls{L"Set(41, 1)"}) << "the mute still works";
+}
+
+namespace {
+bool MoveCursor(POINT pt) {
+    POINT now = {};
+    return SetCursorPos(pt.x, pt.y) && GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
+}
+
+POINT CentreOf(HWND hWnd) {
+    RECT rc = WindowRect(hWnd);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+// A press of the left button at the point and its release a moment later, as the user's mouse
+// gives them.
+void ClickAt(POINT pt) {
+    SetCursorPos(pt.x, pt.y);
+    for (DWORD dwFlags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        SendInput(1, &input, sizeof input);
+        PumpMessages(150);
+    }
+}
+}  // namespace
+
+TEST_F(PreviewPopups, UsersSecondClickOnTheVolumeButtonClosesThePopup) {
+    LoadVideo();
+    POINT button = CentreOf(GetDlgItem(video, IDC_VOLUME));
+    if (!MoveCursor(button)) GTEST_SKIP() << "the display does not move the cursor";
+    if (WindowFromPoint(button) != GetDlgItem(video, IDC_VOLUME)) GTEST_SKIP() << "another window covers the button";
+    ClickAt(button);
+    HWND h = VolumePopup();
+    ASSERT_NE(h, nullptr);
+    if (!IsWindowVisible(h)) GTEST_SKIP() << "the display does not deliver clicks";
+    // The press takes the activation from the popup, which hides it; the click must not bring it back.
+    ClickAt(button);
+    EXPECT_FALSE(IsWindowVisible(h)) << "the second click closes it";
+    ClickAt(button);
+    EXPECT_TRUE(IsWindowVisible(h)) << "the third opens it again";
+    ClickAt(CentreOf(dlg->m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(h)) << "a click elsewhere hides it";
+    ClickAt(button);
+    EXPECT_TRUE(IsWindowVisible(h)) << "and the next click on the button shows it";
+    EXPECT_EQ(VolumePopup(), h);
 }
