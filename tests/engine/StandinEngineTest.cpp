@@ -1,54 +1,29 @@
 // The working stand-in view engine, driven through the binding as the preview window drives it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DrainRecorder.h"
 #include "StagingFolder.h"
+#include "TestBitmap.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 
 namespace {
 
-std::wstring ExeFolder() {
-    wchar_t szPath[MAX_PATH];
-    DWORD n = GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    std::wstring path(szPath, n);
-    return path.substr(0, path.rfind(L'\\'));
-}
-
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// A 24-bit bottom-up BMP, left half red and right half blue.
+// A photo whose left half is red and right half blue.
 std::wstring WriteBmp(const StagingFolder& folder, const wchar_t* pszName, int cx, int cy) {
-    std::wstring path = folder.PathOf(pszName);
-    int nStride = (cx * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + nStride * cy;
-    info.biSize = sizeof(info);
-    info.biWidth = cx;
-    info.biHeight = cy;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    std::vector<char> row(nStride);
-    for (int x = 0; x < cx; ++x) row[x * 3 + (x < cx / 2 ? 2 : 0)] = char(0xFF);
-    std::ofstream out(path.c_str(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-    out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-    for (int y = 0; y < cy; ++y) out.write(row.data(), nStride);
-    return path;
+    folder.WriteText(pszName, Bmp24(cx, cy, RGB(255, 0, 0), RGB(0, 0, 255)));
+    return folder.PathOf(pszName);
 }
 
 std::wstring WriteBytes(const StagingFolder& folder, const wchar_t* pszName, const std::string& bytes) {
-    std::wstring path = folder.PathOf(pszName);
-    std::ofstream(path.c_str(), std::ios::binary) << bytes;
-    return path;
+    folder.WriteText(pszName, bytes);
+    return folder.PathOf(pszName);
 }
 
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
@@ -82,7 +57,7 @@ protected:
     StagingFolder m_folder;
 };
 
-std::wstring TestVideo() { return ExeFolder() + L"\\clip.avi"; }
+std::wstring TestVideo() { return StagingFolder::BinFolder() + L"\\clip.avi"; }
 
 #define REQUIRE_TEST_VIDEO() \
     if (!Exists(TestVideo())) GTEST_SKIP() << "no test video (made with ffmpeg at build time)"

@@ -9,37 +9,13 @@
 #include "ScopedDC.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
+#include "TestBitmap.h"
 
 namespace {
 
 const COLORREF kPhotoColour = RGB(200, 40, 150);
 
 std::wstring SdkBin() { return StagingFolder::BinFolder() + L"\\..\\sdk-under-test\\bin"; }
-
-// A 24-bit BMP of one colour.
-std::string SolidBmp(int cx, int cy, COLORREF colour) {
-    int nStride = (cx * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + nStride * cy;
-    info.biSize = sizeof(info);
-    info.biWidth = cx;
-    info.biHeight = cy;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    std::string row(size_t(nStride), '\0');
-    for (int x = 0; x < cx; ++x) {
-        row[x * 3] = char(GetBValue(colour));
-        row[x * 3 + 1] = char(GetGValue(colour));
-        row[x * 3 + 2] = char(GetRValue(colour));
-    }
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
-    for (int y = 0; y < cy; ++y) bytes += row;
-    return bytes;
-}
 
 // A program of the SDK's bin/ folder, started there with its arguments.
 class SdkProgram {
@@ -147,7 +123,7 @@ void ExpectTitlesAfterKeys(HWND hMain, const wchar_t* pszFirstTitle, const std::
 // loaded, and ends when the preview asks to close (Escape in the picture).
 TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
     StagingFolder photos;
-    ASSERT_TRUE(photos.WriteText(L"magenta.bmp", SolidBmp(320, 240, kPhotoColour)));
+    ASSERT_TRUE(photos.WriteText(L"magenta.bmp", Bmp24(320, 240, kPhotoColour, kPhotoColour)));
     std::wstring photo = photos.PathOf(L"magenta.bmp");
 
     SdkProgram sample(L"MinimalHost.exe", photo);
@@ -185,7 +161,7 @@ TEST(SdkImportLibraries, EveryExportLinksAndAnswersThroughEitherLibrary) {
 TEST(SdkDemo, ShowsAFolderInNameOrderStepsWithTheArrowKeysAndEndsWithEscape) {
     StagingFolder folder;
     for (const wchar_t* pszName : {L"c-third.bmp", L"A-first.bmp", L"b-second.BMP"})
-        ASSERT_TRUE(folder.WriteText(pszName, SolidBmp(64, 48, kPhotoColour)));
+        ASSERT_TRUE(folder.WriteText(pszName, Bmp24(64, 48, kPhotoColour, kPhotoColour)));
     ASSERT_TRUE(folder.WriteText(L"a-notes.txt", "not a picture"));
 
     SdkProgram demo(L"QVDemo.exe", folder.Path());
