@@ -14,6 +14,13 @@ const EnginePath* PathObject(const CString& str) {
     return reinterpret_cast<const EnginePath*>(&str);
 }
 
+// The child of hParent made from a window class that the engine registered.
+HWND FindEngineChild(HWND hParent, HMODULE hEngine) {
+    for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (reinterpret_cast<HMODULE>(::GetClassLongPtrW(h, GCLP_HMODULE)) == hEngine) return h;
+    return nullptr;
+}
+
 }  // namespace
 
 QVPVViewEngWp::~QVPVViewEngWp() {
@@ -32,7 +39,20 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
         m_hEngineDll.Reset();
         return FALSE;
     }
+    m_hEngineView = FindEngineChild(hParent, m_hEngineDll.Get());
     return TRUE;
+}
+
+void QVPVViewEngWp::HandOverToMessageLoop() {
+    if (!HasWindow()) return;
+    if (::IsWindow(m_hEngineView)) {
+        ::ShowWindow(m_hEngineView, SW_HIDE);
+        ::SetParent(m_hEngineView, HWND_MESSAGE);
+        ::PostMessageW(m_hEngineView, WM_CLOSE, 0, 0);
+    }
+    m_nEngineWnd = -1;
+    // Its code must outlive the window; the library stays loaded until the process ends.
+    m_hEngineDll.Release();
 }
 
 bool QVPVViewEngWp::ResolveEntryPoints() {

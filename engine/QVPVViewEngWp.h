@@ -19,6 +19,12 @@ public:
     // Loads the engine and creates its drawing window; TRUE at once when it already exists.
     BOOL Load(HWND hParent, COLORREF crBackground);
 
+    // For an unload of our library, under the loader lock, where closing a video would wait for
+    // the engine's own threads: takes the engine's window out of the preview window, hides it and
+    // leaves it to the host's message loop to destroy, outside the lock; the engine stays loaded
+    // for it. The binding calls nothing afterwards.
+    void HandOverToMessageLoop();
+
     // Neutral result 0.
     int PutMessageDrain(HWND hDrain);
     int IsPlaying();
@@ -52,6 +58,8 @@ private:
 
     int m_nEngineWnd = -1;
     ScopedLibrary m_hEngineDll;
+    // The engine's drawing window as found among the parent's children; null when not found.
+    HWND m_hEngineView = nullptr;
 
     // The engine's entry points, in the protocol's order.
 #define QV_ENGINE_MEMBER(name, result, parameters) engine::PFN_##name m_pfn##name = nullptr;

@@ -29,6 +29,7 @@ int CQVPREVIEWApp::ExitInstance() {
     for (int i = 0; i < m_arrPreviewWnds.GetSize(); ++i) {
         auto* pDlg = static_cast<CQVPreviewDlg*>(m_arrPreviewWnds[i]);
         if (!pDlg) continue;
+        pDlg->ReleaseEngineForUnload();
         pDlg->DestroyWindow();
         CWnd::DeleteWhenIdle(pDlg);
     }

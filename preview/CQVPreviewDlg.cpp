@@ -203,6 +203,11 @@ BOOL CQVPreviewDlg::DestroyWindow() {
     return m_hWnd ? CDialog::DestroyWindow() : FALSE;
 }
 
+void CQVPreviewDlg::ReleaseEngineForUnload() {
+    if (m_pEngine) m_pEngine->HandOverToMessageLoop();
+    m_pEngine.reset();
+}
+
 BOOL CQVPreviewDlg::Notify(int nEvent, INT_PTR pParam) {
     if (!m_pfnCallback) return TRUE;
     m_pfnCallback(nEvent, pParam, 0, m_pCallbackUser);

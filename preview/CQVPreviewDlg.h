@@ -48,6 +48,10 @@ public:
     ~CQVPreviewDlg() override;
 
     BOOL DestroyWindow() override;
+    // Before DestroyWindow when our library is unloaded with the window open: nothing that waits
+    // for another thread may run then (the loader lock is held), so the engine's window is left
+    // to the host's message loop instead of being torn down with this one.
+    void ReleaseEngineForUnload();
 
     // The live preview window of this library whose window is hWnd; NULL for any other window.
     static CQVPreviewDlg* FromWindow(HWND hWnd);

@@ -6,6 +6,7 @@
 
 #include "ExpectedCalls.h"
 #include "HostFixture.h"
+#include "MessagePump.h"
 
 namespace {
 const int kNoResult = 0x7fffffff;  // marks the exports that return nothing
@@ -202,9 +203,12 @@ TEST_F(HostFixture, CreateWndWithoutAParentWindowGivesNullAndRegistersNothing) {
     EXPECT_EQ(api.GetSizePercent(nullptr), 0);
     api.DestroyWnd(nullptr);
     EXPECT_EQ(Log(), std::vector<std::wstring>{});
-    // Unloading destroys the one window there is.
+    // Unloading destroys the one window there is; its engine window is left to the host's message
+    // loop (the unload runs under the loader lock, where the engine is not called).
     library.Reset();
-    EXPECT_EQ(Log(), (std::vector<std::wstring>{L"UnloadFile(1)", L"DestroyWnd(1)"}));
+    EXPECT_EQ(Log(), std::vector<std::wstring>{});
+    DispatchPending();
+    EXPECT_EQ(Engine().LiveWindowCount(), 0);
 }
 
 TEST_F(HostFixture, EngineWindowStartsEightPixelsNarrowerThanTheDrawingAreaAndTakesItsWidthOnResize) {

@@ -2,7 +2,9 @@
 // with their parent, a host that destroys a window from inside its callback, and hostile input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "ExpectedCalls.h"
 #include "HostFixture.h"
@@ -15,14 +17,35 @@
 namespace {
 const int kCloseButton = 1000;
 
-std::vector<std::wstring> DestroyCalls(int nId, bool bPlaying) {
-    std::wstring id = std::to_wstring(nId);
-    std::vector<std::wstring> calls;
-    if (bPlaying) calls.push_back(L"Stop(" + id + L")");
-    calls.push_back(L"UnloadFile(" + id + L")");
-    calls.push_back(L"DestroyWnd(" + id + L")");
-    return calls;
-}
+// Records the windows of this thread in the order they are destroyed, while it lives.
+class DestroyedWindows {
+public:
+    DestroyedWindows() : m_hHook(SetWindowsHookExW(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId())) { s_pThis = this; }
+    ~DestroyedWindows() {
+        UnhookWindowsHookEx(m_hHook);
+        s_pThis = nullptr;
+    }
+    DestroyedWindows(const DestroyedWindows&) = delete;
+    DestroyedWindows& operator=(const DestroyedWindows&) = delete;
+
+    // The given windows in the order they went.
+    std::vector<HWND> Among(std::initializer_list<HWND> windows) const {
+        std::vector<HWND> found;
+        for (HWND h : m_order)
+            if (std::find(windows.begin(), windows.end(), h) != windows.end()) found.push_back(h);
+        return found;
+    }
+
+private:
+    static LRESULT CALLBACK OnCbt(int nCode, WPARAM wParam, LPARAM lParam) {
+        if (nCode == HCBT_DESTROYWND && s_pThis) s_pThis->m_order.push_back(reinterpret_cast<HWND>(wParam));
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static DestroyedWindows* s_pThis;
+    HHOOK m_hHook;
+    std::vector<HWND> m_order;
+};
+DestroyedWindows* DestroyedWindows::s_pThis = nullptr;
 
 // Leaves a recognisable pattern in the stack below the caller, where the next call's locals live.
 __attribute__((noinline)) void SoilStack() {
@@ -31,23 +54,35 @@ __attribute__((noinline)) void SoilStack() {
 }
 }  // namespace
 
+// The unload runs under the loader lock, where the engine may not be called (closing a video waits
+// for its threads): the engine's windows are hidden, taken out of ours and left to the host's
+// message loop to destroy.
 TEST_F(HostFixture, UnloadingTheLibraryDestroysOpenWindowsInCreationOrder) {
     HWND windows[3] = {CreatePreview(), CreatePreview(), CreatePreview()};
     for (HWND h : windows) ASSERT_NE(h, nullptr);
     ASSERT_EQ(api.Play(windows[1]), 1);
     ASSERT_EQ(Engine().LiveWindowCount(), 3);
+    HWND engineWindows[3] = {Engine().Window(1), Engine().Window(2), Engine().Window(3)};
     ClearLog();
 
-    library.Reset();
-
-    std::vector<std::wstring> expected;
-    for (int i = 0; i < 3; ++i)
-        for (const std::wstring& call : DestroyCalls(i + 1, i == 1)) expected.push_back(call);
-    EXPECT_EQ(Log(), expected);
-    EXPECT_EQ(Engine().LiveWindowCount(), 0);
+    {
+        DestroyedWindows destroyed;
+        library.Reset();
+        EXPECT_EQ(destroyed.Among({windows[0], windows[1], windows[2]}),
+                  std::vector<HWND>(std::begin(windows), std::end(windows)));
+    }
+    EXPECT_EQ(Log(), std::vector<std::wstring>{});
     for (HWND h : windows) EXPECT_FALSE(IsWindow(h));
+    for (HWND h : engineWindows) {
+        EXPECT_TRUE(IsWindow(h));
+        EXPECT_FALSE(IsWindowVisible(h));
+    }
     EXPECT_TRUE(IsWindow(host->Get()));
     EXPECT_EQ(GetModuleHandleW(L"QVPreview.dll"), nullptr);
+
+    DispatchPending();
+    EXPECT_EQ(Engine().LiveWindowCount(), 0);
+    for (HWND h : engineWindows) EXPECT_FALSE(IsWindow(h));
 }
 
 TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull) {

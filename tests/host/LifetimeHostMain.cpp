@@ -7,6 +7,10 @@
 //   host_lifetime.exe <report file> windows <QVPreview.dll> <cycles>
 //       creates and destroys preview windows, each loading and freeing the engine and the skin
 //       library beside QVPreview.dll; reports the free slots before and after
+//   host_lifetime.exe <report file> unload <QVPreview.dll> <state> <media file>
+//       creates a preview window, brings it into the state (none, photo, playing, paused,
+//       thumbnail, fullscreen) and frees the library; reports the state, the time FreeLibrary
+//       took and the windows of the thread before and after (once its messages were dispatched)
 // The report's "cycles" line says how far it got; the exit code is 0 when it got to the end.
 #include <windows.h>
 #include <psapi.h>
@@ -24,7 +28,9 @@
 #include "HostWindow.h"
 #include "MessagePump.h"
 #include "PreviewApi.h"
+#include "PreviewCycle.h"
 #include "ScopedLibrary.h"
+#include "engine/EngineMessages.h"
 
 namespace {
 const int kProgressEvery = 100;
@@ -110,6 +116,57 @@ int WindowCycles(HostReport& report, const wchar_t* pszLibrary, int nCycles) {
     });
 }
 
+BOOL CALLBACK CountVisible(HWND hWnd, LPARAM lParam) {
+    if (IsWindowVisible(hWnd)) ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// Visible top-level windows of this thread: the host's own and whatever outlived the library.
+int VisibleTopLevelWindows() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+// Brings the window into the state as a host and its user would.
+bool EnterState(const PreviewApi& api, HWND hWnd, const std::wstring& state, const wchar_t* pszMedia) {
+    if (state == L"none") return true;
+    if (api.LoadFile(hWnd, pszMedia, state == L"thumbnail") != 1) return false;
+    if (state == L"paused") return api.Pause(hWnd) == 1;
+    // As the engine asks for it on a double click.
+    if (state == L"fullscreen") SendMessageW(hWnd, WM_PV_TOGGLEFULLSCREEN, 0, 0);
+    return true;
+}
+
+int Unload(HostReport& report, const wchar_t* pszLibrary, const std::wstring& state, const wchar_t* pszMedia) {
+    ScopedLibrary library(LoadByPath(pszLibrary));
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) return 2;
+    HostWindow host;
+    report.Add("windowsBefore", CountThreadWindows());
+    HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    if (!hWnd) return 3;
+    SetWindowPos(hWnd, nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    api.SetCallback(hWnd, &IgnoreEvent, nullptr);
+    if (!EnterState(api, hWnd, state, pszMedia)) return 4;
+    PumpMessages(500);
+    report.Add("status", api.GetStatus(hWnd));
+    report.Add("freeing", 1);
+    LARGE_INTEGER start, end, frequency;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    library.Reset();
+    QueryPerformanceCounter(&end);
+    report.Add("unloadUs", (end.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart);
+    report.Add("windowLeft", IsWindow(hWnd) ? 1 : 0);
+    // What the library left to the host's message loop.
+    PumpMessages(500);
+    report.Add("visibleWindows", VisibleTopLevelWindows());
+    report.Add("windowsAfter", CountThreadWindows());
+    report.Add("engineLoaded", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -119,5 +176,6 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring command = argv[2];
     if (command == L"slots" && argc == 5) return LoadCycles(report, argv[3], _wtoi(argv[4]));
     if (command == L"windows" && argc == 5) return WindowCycles(report, argv[3], _wtoi(argv[4]));
+    if (command == L"unload" && argc == 6) return Unload(report, argv[3], argv[4], argv[5]);
     return 1;
 }

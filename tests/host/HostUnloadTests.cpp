@@ -1,0 +1,65 @@
+// A host that frees the library while a window shows a video, with the working engine: the
+// library's detach runs under the loader lock, where nothing may wait for the engine's threads.
+// FreeLibrary must return, and the window, the engine's window and its video must be gone once
+// the host's message loop has run. The host is a program of its own, so that a FreeLibrary that
+// never returns fails the case instead of hanging the run.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "HostStaging.h"
+#include "ProbeRun.h"
+#include "QVPreview.h"
+#include "StagingFolder.h"
+
+namespace {
+const DWORD kTimeoutMs = 30000;
+
+// Made at build time by the build machine's ffmpeg, beside the test program.
+std::wstring BuiltMedia(const wchar_t* pszName) { return StagingFolder::BinFolder() + L"\\" + pszName; }
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool StageUnloadHost(StagingFolder& folder) {
+    return StageParts(folder, kStageLibrary | kStageLoader | kStageResources) && StageStandIns(folder) &&
+           folder.CopyFromBin(L"host_lifetime.exe") && folder.CopyFromBin(L"unload-clip.avi") &&
+           folder.CopyFromBin(L"unload-photo.bmp") && folder.WriteText(L"App.vni", "[Main]\r\nAPPID=QVHostTests\r\n");
+}
+}  // namespace
+
+TEST(HostUnload, FreeLibraryReturnsWhateverTheWindowShows) {
+    if (!Exists(BuiltMedia(L"unload-clip.avi")) || !Exists(BuiltMedia(L"unload-photo.bmp")))
+        GTEST_SKIP() << "no test media (made with ffmpeg at build time)";
+    struct Case {
+        const wchar_t* state;
+        const wchar_t* media;
+        int nStatus;
+    };
+    const Case cases[] = {
+        {L"none", L"", PV_STATUS_STOPPED},
+        {L"photo", L"unload-photo.bmp", PV_STATUS_STOPPED},
+        {L"playing", L"unload-clip.avi", PV_STATUS_PLAYING},
+        {L"paused", L"unload-clip.avi", PV_STATUS_PAUSED},
+        {L"thumbnail", L"unload-clip.avi", PV_STATUS_STOPPED},
+        {L"fullscreen", L"unload-clip.avi", PV_STATUS_FULLSCREEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.state)));
+        StagingFolder folder;
+        ASSERT_TRUE(StageUnloadHost(folder));
+        HostRun run = RunHostProgram(
+            folder, L"host_lifetime.exe",
+            L"unload \"" + StagedLibraryPath(folder) + L"\" " + c.state + L" \"" + folder.PathOf(c.media) + L"\"",
+            kTimeoutMs);
+        ProbeReport& report = run.report;
+        ASSERT_EQ(report["status"], std::to_string(c.nStatus)) << "the window did not get into the state";
+        EXPECT_TRUE(run.bFinished) << (report.count("unloadUs") ? "the host did not end"
+                                                                : "FreeLibrary never returned");
+        EXPECT_EQ(run.dwExitCode, 0u);
+        EXPECT_EQ(report["windowLeft"], "0");
+        EXPECT_EQ(report["visibleWindows"], "1") << "only the host's own window is on screen";
+        EXPECT_EQ(report["windowsAfter"], report["windowsBefore"]) << "a window of ours or the engine's is left";
+        std::printf("%ls: FreeLibrary took %s us\n", c.state, report["unloadUs"].c_str());
+    }
+}
