@@ -16,7 +16,7 @@ CQVPREVIEWApp& TheApp() { return theApp; }
 CQVPREVIEWApp::CQVPREVIEWApp() : CWinApp(nullptr) {}
 
 BOOL CQVPREVIEWApp::InitInstance() {
-    if (QVLoadMUIAwareResourceLibrary(L"QVPreview.crl", nullptr, nullptr, nullptr, &m_resInfo) < 0) return FALSE;
+    if (!m_resLoader.Load() || m_resLoader.LoadResourceLibrary(L"QVPreview.crl", &m_resInfo) < 0) return FALSE;
     m_hResDll = reinterpret_cast<HMODULE>(static_cast<UINT_PTR>(m_resInfo.words[0]));
     if (!m_hResDll) return FALSE;
     AfxSetResourceHandle(m_hResDll);
@@ -34,7 +34,7 @@ int CQVPREVIEWApp::ExitInstance() {
         CWnd::DeleteWhenIdle(pDlg);
     }
     m_arrPreviewWnds.RemoveAll();
-    QVFreeMUIAwareResourceLibrary(m_resInfo);
+    m_resLoader.FreeResourceLibrary(m_resInfo);
     m_resInfo = {};
     m_hResDll = nullptr;
     return CWinApp::ExitInstance();

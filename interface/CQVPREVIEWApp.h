@@ -3,6 +3,7 @@
 #pragma once
 #include "CPtrArray.h"
 #include "CWinApp.h"
+#include "CResourceLoader.h"
 #include "resloader/QVLoadRs.h"
 
 class CQVPreviewDlg;
@@ -25,6 +26,7 @@ public:
     tagQVMUIAWARERESOURCELIBRARYINFO m_resInfo = {};
 
 private:
+    CResourceLoader m_resLoader;
     int FindIndex(HWND hWnd) const;
 };
 

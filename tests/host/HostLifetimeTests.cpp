@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ExpectedCalls.h"
@@ -267,6 +268,71 @@ TEST(HostSecurity, EngineBesideTheHostProgramServesWhenNoneIsBesideTheLibrary) {
     EXPECT_EQ(report["engine"], "1");
     EXPECT_EQ(report["play"], "1");
     EXPECT_EQ(report["loadfile"], "1");
+}
+
+namespace {
+// Puts a folder first on PATH for the scope's length; the host programs started meanwhile
+// inherit it.
+class PathPrefix {
+public:
+    explicit PathPrefix(const std::wstring& folder) {
+        std::vector<wchar_t> buffer(32767);
+        m_bHad = GetEnvironmentVariableW(L"PATH", buffer.data(), DWORD(buffer.size())) != 0;
+        m_previous = buffer.data();
+        SetEnvironmentVariableW(L"PATH", (folder + L";" + m_previous).c_str());
+    }
+    ~PathPrefix() { SetEnvironmentVariableW(L"PATH", m_bHad ? m_previous.c_str() : nullptr); }
+    PathPrefix(const PathPrefix&) = delete;
+    PathPrefix& operator=(const PathPrefix&) = delete;
+
+private:
+    bool m_bHad;
+    std::wstring m_previous;
+};
+}  // namespace
+
+// A host that loads the library by its full path with plain LoadLibraryW gets the resource loader
+// beside the library, whatever copy someone planted where the search path would look first.
+TEST(HostSecurity, ResourceLoaderPlantedOnTheSearchPathIsNotLoaded) {
+    struct Case {
+        const char* name;
+        const wchar_t* plantedIn;  // a subfolder of the host program's folder, or L"" for that folder
+        bool bCurrentFolder;       // the host runs in the planted folder
+        bool bOnPath;              // the planted folder is first on PATH
+    };
+    const Case cases[] = {
+        {"in the current folder", L"current", true, false},
+        {"in a folder on PATH", L"onpath", false, true},
+        {"beside the host program", L"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StagingFolder folder;
+        ASSERT_TRUE(folder.CopyFromBin(L"host_lifetime.exe"));
+        ASSERT_TRUE(folder.WriteText(L"App.vni", "[Main]\r\nAPPID=QVHostTests\r\n"));
+        for (const wchar_t* name : {L"QVPreview.dll", L"QVLoadRs.dll", L"QVPreview.crl"})
+            ASSERT_TRUE(folder.CopyFromBin(std::wstring(L"..\\") + name, std::wstring(L"lib\\") + name));
+        std::wstring relative = *c.plantedIn ? std::wstring(c.plantedIn) + L"\\QVLoadRs.dll" : L"QVLoadRs.dll";
+        ASSERT_TRUE(folder.CopyFromBin(L"..\\testdoubles\\planted\\QVLoadRs.dll", relative));
+        std::wstring planted = folder.PathOf(relative);
+        std::wstring plantedFolder = *c.plantedIn ? folder.PathOf(c.plantedIn) : folder.Path();
+
+        HostRun run;
+        {
+            std::unique_ptr<PathPrefix> onPath(c.bOnPath ? new PathPrefix(plantedFolder) : nullptr);
+            run =
+                RunHostProgram(folder, L"host_lifetime.exe", L"load \"" + folder.PathOf(L"lib\\QVPreview.dll") + L"\"",
+                               30000, c.bCurrentFolder ? plantedFolder : std::wstring());
+        }
+        EXPECT_EQ(GetFileAttributesW((planted + L".ran").c_str()), INVALID_FILE_ATTRIBUTES) << "the planted copy ran";
+        EXPECT_EQ(run.dwExitCode, 0u);
+        EXPECT_EQ(run.report["loaded"], "1");
+        EXPECT_EQ(run.report["window"], "1");
+        EXPECT_EQ(lstrcmpiW(std::wstring(run.report["loader"].begin(), run.report["loader"].end()).c_str(),
+                            folder.PathOf(L"lib\\QVLoadRs.dll").c_str()),
+                  0)
+            << run.report["loader"];
+    }
 }
 
 TEST_F(HostFixture, OverlongPathsAreRefusedWithoutReachingTheEngine) {

@@ -11,6 +11,9 @@
 //       creates a preview window, brings it into the state (none, photo, playing, paused,
 //       thumbnail, fullscreen) and frees the library; reports the state, the time FreeLibrary
 //       took and the windows of the thread before and after (once its messages were dispatched)
+//   host_lifetime.exe <report file> load <QVPreview.dll>
+//       loads the library by its full path with LoadLibraryW, as most hosts do, and creates a
+//       window; reports the path of the resource loader that came with it
 // The report's "cycles" line says how far it got; the exit code is 0 when it got to the end.
 #include <windows.h>
 #include <psapi.h>
@@ -167,6 +170,25 @@ int Unload(HostReport& report, const wchar_t* pszLibrary, const std::wstring& st
     return 0;
 }
 
+std::wstring ModulePath(LPCWSTR pszName) {
+    wchar_t szPath[MAX_PATH] = L"";
+    if (HMODULE hModule = GetModuleHandleW(pszName)) GetModuleFileNameW(hModule, szPath, MAX_PATH);
+    return szPath;
+}
+
+int LoadPlainly(HostReport& report, const wchar_t* pszLibrary) {
+    ScopedLibrary library(LoadLibraryW(pszLibrary));
+    report.Add("loaded", library.Get() ? 1 : 0);
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) return 2;
+    report.Add("loader", ModulePath(L"QVLoadRs.dll"));
+    HostWindow host;
+    HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    report.Add("window", hWnd ? 1 : 0);
+    api.DestroyWnd(hWnd);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -176,6 +198,7 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring command = argv[2];
     if (command == L"slots" && argc == 5) return LoadCycles(report, argv[3], _wtoi(argv[4]));
     if (command == L"windows" && argc == 5) return WindowCycles(report, argv[3], _wtoi(argv[4]));
+    if (command == L"load" && argc == 4) return LoadPlainly(report, argv[3]);
     if (command == L"unload" && argc == 6) return Unload(report, argv[3], argv[4], argv[5]);
     return 1;
 }

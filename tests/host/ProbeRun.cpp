@@ -14,7 +14,7 @@ bool StageProbe(StagingFolder& folder, bool bWithLibrary) {
 }
 
 HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program, const std::wstring& arguments,
-                       DWORD dwTimeoutMs) {
+                       DWORD dwTimeoutMs, const std::wstring& currentFolder) {
     HostRun run;
     std::wstring reportFile = folder.PathOf(L"report.txt");
     DeleteFileW(reportFile.c_str());
@@ -22,8 +22,8 @@ HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program,
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &si,
-                        &pi)) {
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        (currentFolder.empty() ? folder.Path() : currentFolder).c_str(), &si, &pi)) {
         ADD_FAILURE() << "cannot start " << testing::PrintToString(program) << ", error " << GetLastError();
         return run;
     }

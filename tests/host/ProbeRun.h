@@ -15,10 +15,10 @@ struct HostRun {
     bool bFinished = false;  // false: ended by the test after the time allowed
     DWORD dwExitCode = 0;
 };
-// Runs a program of the folder with the folder as its current folder, as
-// "<program> <report file> <arguments>"; one that is still running after dwTimeoutMs is ended.
+// Runs a program of the folder as "<program> <report file> <arguments>", in currentFolder (the
+// program's folder when empty); one that is still running after dwTimeoutMs is ended.
 HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program, const std::wstring& arguments,
-                       DWORD dwTimeoutMs);
+                       DWORD dwTimeoutMs, const std::wstring& currentFolder = std::wstring());
 
 // Copies the probe and an empty clip.MPEG into the folder; the library goes beside it unless the
 // test stages it itself.
