@@ -203,6 +203,21 @@ BOOL CQVPreviewDlg::DestroyWindow() {
     return m_hWnd ? CDialog::DestroyWindow() : FALSE;
 }
 
+// The registry keeps the entry of a window that Windows destroyed. Full screen is left, the popups
+// are closed and the engine's window is released (our own DestroyWindow and an unload have
+// released the engine already).
+LRESULT CQVPreviewDlg::OnDestroy(WPARAM, LPARAM) {
+    LeaveFullScreen();
+    CloseZoomPopup();
+    CloseVolumePopup();
+    if (m_pEngine) {
+        if (GetStatus() == PV_STATUS_PLAYING) Stop();
+        m_pEngine->UnloadFile();
+        m_pEngine.reset();
+    }
+    return Default();
+}
+
 void CQVPreviewDlg::ReleaseEngineForUnload() {
     if (m_pEngine) m_pEngine->HandOverToMessageLoop();
     m_pEngine.reset();

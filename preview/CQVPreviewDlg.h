@@ -128,7 +128,7 @@ private:
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
     // Also when Windows destroys the window with its parent: the popups belong to the host's
-    // top-level window and would outlive it.
+    // top-level window and the engine's full-screen window to the desktop; they would outlive it.
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     // Constructs and creates the volume popup, with the mixer's range, scale and volume.
     BOOL CreateVolumePopup(const RECT& rcButton);
@@ -167,6 +167,7 @@ private:
     void OnDoubleClick(POINT pt);
     void OnClosePreview();
     void ShowFullScreenBar(BOOL bShow);
+    void LeaveFullScreen();
     // The fit button of the panel for the media type.
     void RefreshZoomButton();
 

@@ -37,6 +37,11 @@ void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
         OnClosePreview();
         return;
     }
+    LeaveFullScreen();
+}
+
+void CQVPreviewDlg::LeaveFullScreen() {
+    if (!m_bFullScreen) return;
     if (m_pEngine) m_pEngine->SetFullScreen(0);
     m_bFullScreen = FALSE;
     ShowFullScreenBar(FALSE);

@@ -83,12 +83,6 @@ void CQVPreviewDlg::CloseVolumePopup() {
     DestroyPopup(m_pVolumePopup);
 }
 
-LRESULT CQVPreviewDlg::OnDestroy(WPARAM, LPARAM) {
-    CloseZoomPopup();
-    CloseVolumePopup();
-    return Default();
-}
-
 const CMixerVolume* CQVPreviewDlg::GetMixer() const { return m_pVideoPanel ? &m_pVideoPanel->Mixer() : nullptr; }
 
 void CQVPreviewDlg::SetVolume(UINT nVolume, BOOL bApply) {

@@ -48,6 +48,16 @@ private:
 };
 DestroyedWindows* DestroyedWindows::s_pThis = nullptr;
 
+// The engine calls for one engine window, in their order.
+std::vector<std::wstring> CallsFor(const std::vector<std::wstring>& log, int nId) {
+    std::wstring suffix = L"(" + std::to_wstring(nId) + L")";
+    std::vector<std::wstring> calls;
+    for (const std::wstring& line : log)
+        if (line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
+            calls.push_back(line);
+    return calls;
+}
+
 // Leaves a recognisable pattern in the stack below the caller, where the next call's locals live.
 __attribute__((noinline)) void SoilStack() {
     volatile unsigned char garbage[8192];
@@ -86,6 +96,8 @@ TEST_F(HostFixture, UnloadingTheLibraryDestroysOpenWindowsInCreationOrder) {
     for (HWND h : engineWindows) EXPECT_FALSE(IsWindow(h));
 }
 
+// Windows destroys the preview windows with the host's window; their engine windows are released
+// with them, although the registry keeps the entries.
 TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull) {
     HostWindow other;
     HWND a1 = api.CreateWnd(other.Get(), RECT{0, 0, 320, 240});
@@ -94,30 +106,32 @@ TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull)
     ASSERT_NE(a2, nullptr);
     HWND b = CreatePreview();
     ASSERT_NE(b, nullptr);
+    ASSERT_EQ(api.LoadFile(a1, MediaFile(L"Holiday.JPG").c_str(), 0), 1);
     ASSERT_EQ(api.LoadFile(b, MediaFile(L"Holiday.JPG").c_str(), 0), 1);
     ASSERT_EQ(api.Play(a2), 1);
+    ClearLog();
 
     DestroyWindow(other.Get());
     other.Forget();
     PumpMessages(50);
     EXPECT_FALSE(IsWindow(a1));
     EXPECT_FALSE(IsWindow(a2));
-    EXPECT_EQ(Engine().LiveWindowCount(), 1) << "the engine windows go with their preview windows";
+    EXPECT_EQ(CallsFor(Log(), 1), (std::vector<std::wstring>{L"UnloadFile(1)", L"DestroyWnd(1)"}));
+    EXPECT_EQ(CallsFor(Log(), 2), (std::vector<std::wstring>{L"Stop(2)", L"UnloadFile(2)", L"DestroyWnd(2)"}));
+    EXPECT_EQ(Engine().LiveWindowCount(), 1);
 
     // The orphaned entries answer a NULL handle, the first one first.
-    EXPECT_EQ(api.GetSizePercent(nullptr), -1);
     EXPECT_EQ(api.GetSizePercent(a1), 0);
+    EXPECT_EQ(api.GetSizePercent(nullptr), 100) << "the first orphan, with its photo";
+    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_STOPPED);
     ClearLog();
     api.DestroyWnd(nullptr);
-    EXPECT_EQ(Only(Log(), {L"DestroyWnd"}), std::vector<std::wstring>{L"DestroyWnd(1)"});
-    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_PLAYING) << "the second orphan, still playing, is next";
-    ClearLog();
+    EXPECT_EQ(api.GetSizePercent(nullptr), -1) << "the second orphan, that never loaded";
+    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_STOPPED) << "its video was stopped when it went";
     api.DestroyWnd(nullptr);
-    EXPECT_EQ(Only(Log(), {L"DestroyWnd"}), std::vector<std::wstring>{L"DestroyWnd(2)"});
     EXPECT_EQ(api.GetSizePercent(nullptr), 0);
-    ClearLog();
     api.DestroyWnd(nullptr);
-    EXPECT_EQ(Log(), std::vector<std::wstring>{});
+    EXPECT_EQ(Log(), std::vector<std::wstring>{}) << "the engine windows were released already";
     PumpMessages(50);
 
     // The window of the other host is untouched.
@@ -126,6 +140,30 @@ TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull)
     EXPECT_EQ(Engine().LiveWindowCount(), 1);
     api.DestroyWnd(b);
     EXPECT_EQ(Engine().LiveWindowCount(), 0);
+}
+
+// The engine's full-screen window is not a child of the preview window: Windows would leave it on
+// screen, top-most, with nothing to take Escape.
+TEST_F(HostFixture, HostWindowDestroyedInFullScreenTakesTheEngineOutOfItAndReleasesIt) {
+    HostWindow other;
+    HWND h = api.CreateWnd(other.Get(), RECT{0, 0, 320, 240});
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(CreatePreview(), nullptr) << "a window of the test's own host keeps the engine double loaded";
+    ASSERT_EQ(api.LoadFile(h, MediaFile(L"clip.MPEG").c_str(), 0), 1);
+    Engine().SendToDrain(WM_PV_TOGGLEFULLSCREEN, 0, 0);
+    ASSERT_EQ(api.GetStatus(h), PV_STATUS_FULLSCREEN);
+    ClearLog();
+
+    DestroyWindow(other.Get());
+    other.Forget();
+    PumpMessages(50);
+    EXPECT_EQ(Log(),
+              (std::vector<std::wstring>{L"SetFullScreen(0, 1)", L"Stop(1)", L"UnloadFile(1)", L"DestroyWnd(1)"}));
+    EXPECT_EQ(Engine().LiveWindowCount(), 1);
+    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_STOPPED);
+    ClearLog();
+    api.DestroyWnd(nullptr);
+    EXPECT_EQ(Log(), std::vector<std::wstring>{});
 }
 
 TEST_F(HostFixture, HostMayDestroyTheWindowFromInsideItsCallbackForEveryEvent) {

@@ -1,8 +1,8 @@
-// A host that frees the library while a window shows a video, with the working engine: the
-// library's detach runs under the loader lock, where nothing may wait for the engine's threads.
-// FreeLibrary must return, and the window, the engine's window and its video must be gone once
-// the host's message loop has run. The host is a program of its own, so that a FreeLibrary that
-// never returns fails the case instead of hanging the run.
+// With the working engine, a host that ends a preview window's life without DestroyWnd: it frees
+// the library while a window shows a video (the library's detach runs under the loader lock,
+// where nothing may wait for the engine's threads), or it destroys its own window, which takes
+// the preview window with it. The host is a program of its own, so that a FreeLibrary that never
+// returns fails the case instead of hanging the run.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -61,5 +61,44 @@ TEST(HostUnload, FreeLibraryReturnsWhateverTheWindowShows) {
         EXPECT_EQ(report["visibleWindows"], "1") << "only the host's own window is on screen";
         EXPECT_EQ(report["windowsAfter"], report["windowsBefore"]) << "a window of ours or the engine's is left";
         std::printf("%ls: FreeLibrary took %s us\n", c.state, report["unloadUs"].c_str());
+    }
+}
+
+// The engine's full-screen window belongs to the desktop and the popups to the host's top-level
+// window: Windows would leave them on screen when the host destroys the window that holds the
+// preview window, with nothing left to take Escape.
+TEST(HostUnload, HostWindowDestroyedTakesEverythingOfTheWindowOffScreen) {
+    if (!Exists(BuiltMedia(L"unload-clip.avi")) || !Exists(BuiltMedia(L"unload-photo.bmp")))
+        GTEST_SKIP() << "no test media (made with ffmpeg at build time)";
+    struct Case {
+        const wchar_t* state;
+        const wchar_t* media;
+        int nStatus;
+        const char* visibleBefore;  // the host's window and whatever is on screen beside it
+        const char* popupBefore;
+    };
+    const Case cases[] = {
+        {L"playing", L"unload-clip.avi", PV_STATUS_PLAYING, "1", "0"},
+        {L"fullscreen", L"unload-clip.avi", PV_STATUS_FULLSCREEN, "2", "0"},
+        {L"popup", L"unload-photo.bmp", PV_STATUS_STOPPED, "2", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.state)));
+        StagingFolder folder;
+        ASSERT_TRUE(StageUnloadHost(folder));
+        HostRun run = RunHostProgram(
+            folder, L"host_lifetime.exe",
+            L"orphan \"" + StagedLibraryPath(folder) + L"\" " + c.state + L" \"" + folder.PathOf(c.media) + L"\"",
+            kTimeoutMs);
+        ProbeReport& report = run.report;
+        ASSERT_EQ(report["status"], std::to_string(c.nStatus)) << "the window did not get into the state";
+        ASSERT_EQ(report["visibleBefore"], c.visibleBefore);
+        ASSERT_EQ(report["popupBefore"], c.popupBefore);
+        EXPECT_TRUE(run.bFinished);
+        EXPECT_EQ(run.dwExitCode, 0u);
+        EXPECT_EQ(report["visibleAfter"], "1") << "only the host's own window is on screen";
+        EXPECT_EQ(report["popupAfter"], "0") << "the popup was destroyed, not only hidden";
+        EXPECT_EQ(report["orphanStatus"], std::to_string(PV_STATUS_STOPPED));
+        EXPECT_EQ(report["engineLoaded"], "0") << "the engine was released with the window";
     }
 }

@@ -11,6 +11,11 @@
 //       creates a preview window, brings it into the state (none, photo, playing, paused,
 //       thumbnail, fullscreen) and frees the library; reports the state, the time FreeLibrary
 //       took and the windows of the thread before and after (once its messages were dispatched)
+//   host_lifetime.exe <report file> orphan <QVPreview.dll> <state> <media file>
+//       as unload (one more state: popup, a photo with the zoom popup open), but the preview
+//       window is made in a child window of the host's, which the host destroys instead;
+//       reports the visible top-level windows and the zoom popup before and after, and what the
+//       orphan answers
 //   host_lifetime.exe <report file> load <QVPreview.dll>
 //       loads the library by its full path with LoadLibraryW, as most hosts do, and creates a
 //       window; reports the path of the resource loader that came with it
@@ -30,6 +35,7 @@
 #include "HostReport.h"
 #include "HostWindow.h"
 #include "MessagePump.h"
+#include "PanelWindows.h"
 #include "PreviewApi.h"
 #include "PreviewCycle.h"
 #include "ScopedLibrary.h"
@@ -37,6 +43,8 @@
 
 namespace {
 const int kProgressEvery = 100;
+// The photo panel's zoom button.
+const int kZoomButton = 1003;
 
 // Takes every free slot, then gives them all back.
 int FreeTlsSlots() {
@@ -136,6 +144,10 @@ bool EnterState(const PreviewApi& api, HWND hWnd, const std::wstring& state, con
     if (state == L"none") return true;
     if (api.LoadFile(hWnd, pszMedia, state == L"thumbnail") != 1) return false;
     if (state == L"paused") return api.Pause(hWnd) == 1;
+    if (state == L"popup") {
+        ClickButton(FindPanel(hWnd, kPhotoPanelText), kZoomButton);
+        return FindPopup(kZoomPopupText) != nullptr;
+    }
     // As the engine asks for it on a double click.
     if (state == L"fullscreen") SendMessageW(hWnd, WM_PV_TOGGLEFULLSCREEN, 0, 0);
     return true;
@@ -170,6 +182,34 @@ int Unload(HostReport& report, const wchar_t* pszLibrary, const std::wstring& st
     return 0;
 }
 
+int Orphan(HostReport& report, const wchar_t* pszLibrary, const std::wstring& state, const wchar_t* pszMedia) {
+    ScopedLibrary library(LoadByPath(pszLibrary));
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) return 2;
+    HostWindow host;
+    HWND hContainer = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 800, 600,
+                                      host.Get(), nullptr, nullptr, nullptr);
+    HWND hWnd = api.CreateWnd(hContainer, RECT{0, 0, 640, 480});
+    if (!hWnd) return 3;
+    SetWindowPos(hWnd, nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hWnd, SW_SHOW);
+    api.SetCallback(hWnd, &IgnoreEvent, nullptr);
+    if (!EnterState(api, hWnd, state, pszMedia)) return 4;
+    // Before anything can take the activation away from a popup, which then hides.
+    report.Add("visibleBefore", VisibleTopLevelWindows());
+    report.Add("popupBefore", FindPopup(kZoomPopupText) ? 1 : 0);
+    PumpMessages(500);
+    report.Add("status", api.GetStatus(hWnd));
+    DestroyWindow(hContainer);
+    PumpMessages(500);
+    report.Add("visibleAfter", VisibleTopLevelWindows());
+    report.Add("popupAfter", FindPopup(kZoomPopupText) ? 1 : 0);
+    report.Add("orphanStatus", api.GetStatus(nullptr));
+    report.Add("engineLoaded", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
+    api.DestroyWnd(nullptr);
+    return 0;
+}
+
 std::wstring ModulePath(LPCWSTR pszName) {
     wchar_t szPath[MAX_PATH] = L"";
     if (HMODULE hModule = GetModuleHandleW(pszName)) GetModuleFileNameW(hModule, szPath, MAX_PATH);
@@ -198,6 +238,7 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring command = argv[2];
     if (command == L"slots" && argc == 5) return LoadCycles(report, argv[3], _wtoi(argv[4]));
     if (command == L"windows" && argc == 5) return WindowCycles(report, argv[3], _wtoi(argv[4]));
+    if (command == L"orphan" && argc == 6) return Orphan(report, argv[3], argv[4], argv[5]);
     if (command == L"load" && argc == 4) return LoadPlainly(report, argv[3]);
     if (command == L"unload" && argc == 6) return Unload(report, argv[3], argv[4], argv[5]);
     return 1;
