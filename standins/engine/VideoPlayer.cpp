@@ -1,5 +1,8 @@
 #include "VideoPlayer.h"
 
+#include "AviLayoutCheck.h"
+#include "snapshot/FileByteSource.h"
+
 namespace {
 
 template <class T>
@@ -10,11 +13,17 @@ bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
 // Waits this long for the first frame after a pause; a graph that takes longer shows it later.
 const DWORD kFirstFrameWaitMs = 2000;
 
+// Closed again before the platform opens the file.
+bool LayoutLooksPlayable(LPCWSTR pszPath) {
+    FileByteSource file(pszPath);
+    return file.IsOpen() && AviLayoutCheck(file).LooksPlayable();
+}
+
 }  // namespace
 
 bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
     Close();
-    if (!pszPath || !*pszPath) return false;
+    if (!pszPath || !*pszPath || !LayoutLooksPlayable(pszPath)) return false;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, m_graph.AsVoid())))
         return false;
     // The default renderer shows nothing in child mode under some platforms; this one does.

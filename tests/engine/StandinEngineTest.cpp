@@ -1,11 +1,14 @@
 // The working stand-in view engine, driven through the binding as the preview window drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "AviFixture.h"
 #include "DrainRecorder.h"
+#include "ScopedHandle.h"
 #include "StagingFolder.h"
 #include "TestBitmap.h"
 #include "TestWindow.h"
@@ -24,6 +27,39 @@ std::wstring WriteBmp(const StagingFolder& folder, const wchar_t* pszName, int c
 std::wstring WriteBytes(const StagingFolder& folder, const wchar_t* pszName, const std::string& bytes) {
     folder.WriteText(pszName, bytes);
     return folder.PathOf(pszName);
+}
+
+// The bytes, then zeros up to the size, as a sparse file: nothing of the gigabyte is written.
+std::wstring WriteSparse(const StagingFolder& folder, const wchar_t* pszName, const std::vector<uint8_t>& bytes,
+                         LONGLONG llSize) {
+    std::wstring path = WriteBytes(folder, pszName, std::string(bytes.begin(), bytes.end()));
+    ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER size;
+    size.QuadPart = llSize;
+    bool bSized = file.IsValid() && SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get());
+    return bSized ? path : std::wstring();
+}
+
+const LONGLONG kGigabyte = 1024LL * 1024 * 1024;
+
+// A short video without an index: its header and frames, nothing after them.
+std::vector<uint8_t> IndexlessVideo() {
+    AviFixture video;
+    video.frames = 10;
+    video.index = false;
+    return video.Bytes();
+}
+
+// A video whose "movi" list (and RIFF size) covers a gigabyte of zeros after its frames, or
+// after no frame at all.
+std::vector<uint8_t> MovieListRunningOnInZeros(bool bFrames) {
+    std::vector<uint8_t> file = IndexlessVideo();
+    const std::string movi = "movi";
+    const size_t offset = size_t(std::search(file.begin(), file.end(), movi.begin(), movi.end()) - file.begin());
+    if (!bFrames) file.resize(offset + 4);
+    AviFixture::StoreLe32(file, offset - 4, uint32_t(file.size() - offset + kGigabyte));
+    AviFixture::StoreLe32(file, 4, uint32_t(file.size() - 8 + kGigabyte));
+    return file;
 }
 
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
@@ -242,5 +278,40 @@ TEST_F(StandinEngineTest, ThumbnailIsAStillPicture) {
     EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
     EXPECT_EQ(m_engine.Play(), 0);
     ASSERT_NE(Load(TestVideo()), -1);
+    EXPECT_EQ(m_engine.Play(), 1);
+}
+
+// Crafted AVI files on which the platform's graph building does not come back for minutes are
+// refused at once, and the engine shows a real video afterwards.
+TEST_F(StandinEngineTest, AviFilesOfZerosAreRefusedQuicklyAndTheEngineStaysUsable) {
+    REQUIRE_TEST_VIDEO();
+    std::vector<uint8_t> hugeRiff = IndexlessVideo();
+    AviFixture::StoreLe32(hugeRiff, 4, 0xFFFFFFF0);
+    struct Case {
+        const char* pszName;
+        std::vector<uint8_t> bytes;
+        LONGLONG llSize;
+    };
+    const Case cases[] = {
+        {"header and frames, then a gigabyte of zeros", IndexlessVideo(), kGigabyte},
+        {"the same with a RIFF size near 4 GB", hugeRiff, kGigabyte},
+        {"a movi list of frames running on in a gigabyte of zeros", MovieListRunningOnInZeros(true), 0},
+        {"a movi list of nothing but a gigabyte of zeros", MovieListRunningOnInZeros(false), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<uint8_t> bytes = c.bytes;
+        LONGLONG llSize = c.llSize ? c.llSize : LONGLONG(bytes.size()) + kGigabyte;
+        std::wstring path = WriteSparse(m_folder, L"zeros.avi", bytes, llSize);
+        ASSERT_FALSE(path.empty());
+        DWORD dwStart = GetTickCount();
+        EXPECT_EQ(Load(path), -1);
+        // A refusal, not a graph that gave up: the platform takes over 90 s on these.
+        EXPECT_LT(GetTickCount() - dwStart, 10000u);
+        EXPECT_EQ(m_engine.Play(), 0);
+        DeleteFileW(path.c_str());
+    }
+    ASSERT_NE(Load(TestVideo()), -1);
+    EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
     EXPECT_EQ(m_engine.Play(), 1);
 }

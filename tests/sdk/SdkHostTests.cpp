@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScopedDC.h"
+#include "AviFixture.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
 #include "TestBitmap.h"
@@ -133,7 +134,8 @@ TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
     EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == photo; }, 10000))
         << "no PV_EVENT_FILELOADED reached the sample; its title is " << testing::PrintToString(WindowText(hMain));
 
-    // Above the windows of tests running beside this one, so that the screen shows the sample.
+    // The screen shows the sample: this test runs alone (tests/sdk/CMakeLists.txt), and topmost
+    // keeps the windows of the host's own helper processes below it.
     SetWindowPos(hMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT rc;
     GetClientRect(hMain, &rc);
@@ -174,6 +176,40 @@ TEST(SdkDemo, ShowsAFolderInNameOrderStepsWithTheArrowKeysAndEndsWithEscape) {
                               {VK_RIGHT, L"c-third.bmp (3/3) - QVPreview demo"},
                               {VK_RIGHT, L"A-first.bmp (1/3) - QVPreview demo"},
                               {VK_LEFT, L"c-third.bmp (3/3) - QVPreview demo"},
+                          });
+    PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(demo.WaitForExit(10000), 0u) << "Escape did not end the demo";
+}
+
+// A short video without an index, then a gigabyte of zeros (a sparse file): the platform's graph
+// building does not come back on it for minutes. The demo is told at once that it cannot be
+// shown, and its window goes on to the next file and back.
+TEST(SdkDemo, AviOfZerosIsRefusedAtOnceAndTheViewerGoesOn) {
+    StagingFolder folder;
+    AviFixture video;
+    video.frames = 10;
+    video.index = false;
+    const std::vector<uint8_t> bytes = video.Bytes();
+    ASSERT_TRUE(folder.WriteText(L"a-zeros.avi", std::string(bytes.begin(), bytes.end())));
+    ASSERT_TRUE(folder.WriteText(L"b-photo.bmp", SolidBmp(64, 48, kPhotoColour)));
+    {
+        ScopedHandle file(
+            CreateFileW(folder.PathOf(L"a-zeros.avi").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        LARGE_INTEGER size;
+        size.QuadPart = 1024LL * 1024 * 1024;
+        ASSERT_TRUE(file.IsValid() && SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) &&
+                    SetEndOfFile(file.Get()));
+    }
+
+    SdkProgram demo(L"QVDemo.exe", folder.Path());
+    ASSERT_TRUE(demo.Started());
+    HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
+    ASSERT_NE(hMain, nullptr);
+    ExpectTitlesAfterKeys(hMain, L"a-zeros.avi (1/2) cannot be shown - QVPreview demo",
+                          {
+                              {VK_RIGHT, L"b-photo.bmp (2/2) - QVPreview demo"},
+                              {VK_RIGHT, L"a-zeros.avi (1/2) cannot be shown - QVPreview demo"},
+                              {VK_RIGHT, L"b-photo.bmp (2/2) - QVPreview demo"},
                           });
     PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(demo.WaitForExit(10000), 0u) << "Escape did not end the demo";

@@ -1,0 +1,106 @@
+// The stand-in engine's look at an AVI file's chunks, on files of the fixture writer and on
+// crafted ones (gigabytes of zeros cost nothing in a SpanByteSource).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AviFixture.h"
+#include "SpanByteSource.h"
+#include "standins/engine/AviLayoutCheck.h"
+
+namespace {
+
+const uint64_t kGigabyte = 1024ULL * 1024 * 1024;
+
+std::vector<uint8_t> Video(bool bIndex) {
+    AviFixture video;
+    video.frames = 6;
+    video.index = bIndex;
+    return video.Bytes();
+}
+
+size_t MoviOffset(const std::vector<uint8_t>& file) {
+    const std::string movi = "movi";
+    return size_t(std::search(file.begin(), file.end(), movi.begin(), movi.end()) - file.begin());
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+std::vector<uint8_t> Joined(std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The movie list's size grown by extra bytes (with the RIFF size), nothing else changed.
+std::vector<uint8_t> MovieListGrownBy(std::vector<uint8_t> file, uint64_t extra) {
+    const size_t sizeField = MoviOffset(file) - 4;
+    const uint32_t listSize = uint32_t(file[sizeField]) | uint32_t(file[sizeField + 1]) << 8 |
+                              uint32_t(file[sizeField + 2]) << 16 | uint32_t(file[sizeField + 3]) << 24;
+    AviFixture::StoreLe32(file, sizeField, uint32_t(listSize + extra));
+    AviFixture::StoreLe32(file, 4, uint32_t(file.size() - 8 + extra));
+    return file;
+}
+
+// Top-level chunks of no length, as many as asked, after the header.
+std::vector<uint8_t> EmptyJunkChunks(int nCount) {
+    std::vector<uint8_t> file = Bytes(std::string("RIFF\0\0\0\0AVI ", 12));
+    for (int i = 0; i < nCount; ++i) {
+        const std::vector<uint8_t> junk = Bytes(std::string("JUNK\0\0\0\0", 8));
+        file.insert(file.end(), junk.begin(), junk.end());
+    }
+    return file;
+}
+
+}  // namespace
+
+TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFile) {
+    AviFixture rich;
+    rich.frames = 6;
+    rich.audio = true;
+    rich.paletteChangeEvery = 2;
+    rich.junkSize = 37;
+    const std::vector<uint8_t> indexed = Video(true), indexless = Video(false);
+    std::vector<uint8_t> cutShort(indexless.begin(), indexless.end() - 100);
+    std::vector<uint8_t> longIndex = indexed;
+    AviFixture::StoreLe32(longIndex, size_t(AviFixture::FindTopLevelChunk(longIndex, "idx1")) + 4, 0x7FFFFFFF);
+    std::vector<uint8_t> entryPastItsList = MovieListGrownBy(indexless, 0);
+    AviFixture::StoreLe32(entryPastItsList, MoviOffset(entryPastItsList) + 8, 0x10000);
+    entryPastItsList = Joined(entryPastItsList, std::vector<uint8_t>(0x20000, 'x'));
+    const std::vector<uint8_t> extension =
+        Joined(indexed, Bytes(std::string("RIFF\x1C\0\0\0AVIXLIST\x10\0\0\0movi00db\x04\0\0\0abcd", 36)));
+
+    struct Case {
+        const char* pszName;
+        std::vector<uint8_t> head;
+        uint64_t zeros;
+        bool bPlayable;
+    };
+    const Case cases[] = {
+        {"indexed video", indexed, 0, true},
+        {"audio, palette changes and an odd-sized JUNK chunk", rich.Bytes(), 0, true},
+        {"no AVI: text", Bytes(std::string(5000, 'A')), 0, true},
+        {"no AVI: a RIFF WAVE file", Bytes(std::string("RIFF\x04\0\0\0WAVE", 12)), 0, true},
+        {"fewer zeros than a chunk header at the end", indexed, 7, true},
+        {"a recording cut short inside a frame", cutShort, 0, true},
+        {"an extension part after the first", extension, 0, true},
+        {"frames, then a gigabyte of zeros", indexless, kGigabyte, false},
+        {"an index running past the end", longIndex, 0, false},
+        {"a movie list of frames running on in zeros", MovieListGrownBy(indexless, kGigabyte), kGigabyte, false},
+        {"a movie list of nothing but zeros",
+         MovieListGrownBy(std::vector<uint8_t>(indexless.begin(), indexless.begin() + MoviOffset(indexless) + 4),
+                          kGigabyte),
+         kGigabyte, false},
+        {"a frame running past its movie list", entryPastItsList, 0, false},
+        {"as many top-level chunks as a real file could hold", EmptyJunkChunks(4096), 0, true},
+        {"more top-level chunks than any real file", EmptyJunkChunks(4097), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SpanByteSource source(c.head, c.zeros);
+        EXPECT_EQ(AviLayoutCheck(source).LooksPlayable(), c.bPlayable);
+        // A chunk header at a time, never a walk through the zeros.
+        EXPECT_LT(source.Calls(), 20000u);
+    }
+}
