@@ -57,6 +57,23 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     return TRUE;
 }
 
+BOOL CDialog::EnableToolTips(BOOL bEnable) {
+    m_childTips.DestroyWindow();
+    if (!bEnable) return TRUE;
+    // Tips show also while another window of the thread is active.
+    if (!m_childTips.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX)) return FALSE;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        TOOLINFOW ti = {};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
+        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        ti.hwnd = m_hWnd;
+        ti.uId = reinterpret_cast<UINT_PTR>(hChild);
+        ti.lpszText = LPSTR_TEXTCALLBACKW;
+        m_childTips.SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    return TRUE;
+}
+
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     return TRUE;
@@ -75,6 +92,8 @@ void CDialog::OnCancel() {
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The template's anchoring runs before the dialog's own size handling sees the new size.
     if (message == WM_SIZE) m_anchors.Apply(m_hWnd);
+    // The tips' popup belongs to the top-level window, which may outlive a child dialog.
+    if (message == WM_DESTROY) m_childTips.DestroyWindow();
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

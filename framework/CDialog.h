@@ -1,6 +1,7 @@
 // A dialog from a template in the current resource module: modeless (Create) or modal (DoModal).
 #pragma once
 #include "CDataExchange.h"
+#include "CToolTipCtrl.h"
 #include "CWnd.h"
 #include "DialogAnchors.h"
 #include "MessageTable.h"
@@ -14,6 +15,11 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // Tips for the child controls present now, their texts asked for when a tip is about to show:
+    // the dialog receives TTN_NEEDTEXTW (TTN_NEEDTEXTA when it answers WM_NOTIFYFORMAT with
+    // NFR_ANSI) with the control's window as idFrom, for an OnNotifyAnyId row. A static control
+    // lets the mouse through to the dialog and gets a tip only with SS_NOTIFY.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
 
 protected:
     virtual BOOL OnInitDialog();
@@ -34,4 +40,5 @@ private:
 
     bool m_bModal = false;
     DialogAnchors m_anchors;
+    CToolTipCtrl m_childTips;
 };
