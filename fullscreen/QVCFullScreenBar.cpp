@@ -1,0 +1,309 @@
+#include "QVCFullScreenBar.h"
+
+#include "ResourceIds.h"
+#include "engine/EngineMessages.h"
+#include "preview/CQVPreviewDlg.h"
+#include "skin/SkinPaths.h"
+
+// Last: its SubclassWindow macro would rename the framework's member.
+#include <windowsx.h>
+
+namespace {
+
+const UINT_PTR IDT_FSBAR_HIDE = 100;
+const UINT kHideTickMs = 500;
+// The bar hides once the mouse has rested this long.
+const int kIdleLimitMs = 2000;
+const int kTipWidth = 300;
+const int kTipShownMs = 32767;
+
+// The controls the skin library is told about, in the order it is told.
+const int kSkinnedControls[] = {IDC_FS_PLAY, IDC_FS_STOP, IDC_FS_PREVIOUS, IDC_FS_NEXT, IDC_SNAPSHOT,
+                                IDC_MUTE,    IDC_FS_EXIT, IDC_FS_FILENAME, IDC_FS_SEEK, IDC_FS_VOLUME};
+// Tested in this order for the control under a tip; the last one containing the point wins.
+const int kTipControls[] = {IDC_FS_SEEK, IDC_FS_VOLUME, IDC_FS_EXIT,  IDC_FS_PREVIOUS, IDC_FS_NEXT,
+                            IDC_FS_PLAY, IDC_FS_STOP,   IDC_SNAPSHOT, IDC_MUTE,        IDC_FS_FILENAME};
+
+// The same clock as the video panel's: hours, minutes and seconds of two digits each below a day,
+// the whole hours without leading zeros from then on.
+CString FormatSeconds(int nSeconds) {
+    CString text;
+    text.Format(L"%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    if (nSeconds / 3600 >= 24) text.Format(L"%d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    return text;
+}
+
+bool IsSeekCode(int nCode) {
+    return nCode == TB_PAGEUP || nCode == TB_PAGEDOWN || nCode == TB_THUMBPOSITION || nCode == TB_THUMBTRACK ||
+           nCode == TB_ENDTRACK;
+}
+
+CString LoadText(UINT nID) {
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+}  // namespace
+
+const fw::MessageRow<QVCFullScreenBar> QVCFullScreenBar::kMessages[] = {
+    fw::OnCommand(IDC_FS_EXIT, &QVCFullScreenBar::OnExit),
+    fw::OnCommand(IDC_FS_PREVIOUS, &QVCFullScreenBar::OnPrevious),
+    fw::OnCommand(IDC_FS_NEXT, &QVCFullScreenBar::OnNext),
+    fw::OnCommand(IDC_FS_PLAY, &QVCFullScreenBar::OnPlayPause),
+    fw::OnCommand(IDC_FS_STOP, &QVCFullScreenBar::OnStop),
+    fw::OnCommand(IDC_SNAPSHOT, &QVCFullScreenBar::OnSnapshot),
+    fw::OnMessage(WM_HSCROLL, &QVCFullScreenBar::OnHScroll),
+    fw::OnMessage(WM_TIMER, &QVCFullScreenBar::OnTimer),
+    fw::OnMessage(WM_MOUSEMOVE, &QVCFullScreenBar::OnMouseMove),
+    fw::OnMessage(WM_DESTROY, &QVCFullScreenBar::OnDestroy),
+    fw::OnNotifyAnyId(TTN_NEEDTEXTW, &QVCFullScreenBar::OnNeedText),
+    fw::OnNotifyAnyId(TTN_NEEDTEXTA, &QVCFullScreenBar::OnNeedText),
+};
+
+QVCFullScreenBar::QVCFullScreenBar() : CDialog(IDD_FULLSCREENBAR) {}
+
+BOOL QVCFullScreenBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
+           CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL QVCFullScreenBar::Create(CWnd* pParent) { return CDialog::Create(IDD_FULLSCREENBAR, pParent); }
+
+void QVCFullScreenBar::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FS_EXIT, m_btnExit);
+    DDX_Control(pDX, IDC_FS_PREVIOUS, m_btnPrev);
+    DDX_Control(pDX, IDC_FS_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_FS_STOP, m_btnStop);
+    DDX_Control(pDX, IDC_SNAPSHOT, m_btnSnapshot);
+    DDX_Control(pDX, IDC_FS_PLAY, m_btnPlay);
+    DDX_Control(pDX, IDC_MUTE, m_btnMute);
+    DDX_Control(pDX, IDC_FS_SEEK, m_sliderSeek);
+    DDX_Control(pDX, IDC_FS_VOLUME, m_sliderVolume);
+    DDX_Control(pDX, IDC_FS_FILENAME, m_stcFileName);
+    DDX_Control(pDX, IDC_FS_TIME, m_stcTime);
+    DDX_Control(pDX, IDC_COUNTER, m_stcCounter);
+}
+
+BOOL QVCFullScreenBar::OnInitDialog() {
+    BOOL bResult = CDialog::OnInitDialog();
+    // The bar keeps its template's window text.
+    AttachSkin(m_hookWnd, m_hWnd, "IDD_FullScreenBar.ini", SkinSlot::FullScreenBar);
+    EnableToolTips(TRUE);
+    for (int nID : kSkinnedControls) m_hookWnd.SetControlParam(::GetDlgItem(m_hWnd, nID), -1);
+    if (CWnd* pSpare = GetDlgItem(IDC_FS_SPARE)) {
+        pSpare->EnableWindow(FALSE);
+        pSpare->ShowWindow(SW_HIDE);
+    }
+    if (!m_pPreview) return bResult;
+
+    ShowMediaControls();
+    SetFileName(m_pPreview->GetFilePath());
+    m_pPreview->UpdateFileCounter();
+    SetTimer(IDT_FSBAR_HIDE, kHideTickMs);
+    return bResult;
+}
+
+void QVCFullScreenBar::ShowMediaControls() {
+    if (m_pPreview->GetMediaType() != PV_MEDIA_PHOTO) {
+        ShowVideoControls();
+        return;
+    }
+    CWnd* const videoOnly[] = {&m_sliderSeek, &m_sliderVolume, &m_btnMute, &m_btnPlay, &m_btnStop, &m_btnSnapshot};
+    for (CWnd* pControl : videoOnly) pControl->ShowWindow(SW_HIDE);
+}
+
+void QVCFullScreenBar::ShowVideoControls() {
+    if (m_pPreview->IsThumbnailMode()) {
+        HideSeekSlider();
+    } else {
+        m_nLength = m_pPreview->GetDuration() * 10;
+        if (m_nLength != 0) m_sliderSeek.SetRange(0, m_nLength, FALSE);
+        SetSeekPos(m_pPreview->GetPosition());
+        m_sliderSeek.ShowWindow(SW_SHOW);
+    }
+    const int nPlayState = m_pPreview->GetPlayState();
+    m_btnPlay.SetCheck(nPlayState == PV_PLAY_PLAYING ? BST_CHECKED : BST_UNCHECKED);
+    if (nPlayState == PV_PLAY_STOPPED) m_btnStop.EnableWindow(FALSE);
+}
+
+void QVCFullScreenBar::SetLength(int nStart, int nLength) {
+    if (!m_pPreview) return;
+    m_nLength = nLength;
+    if (nLength != 0) m_sliderSeek.SetRange(nStart, nLength, FALSE);
+    if (nLength != nStart) SetSeekPos(nStart);
+    if (m_nLength != 0) m_sliderSeek.ShowWindow(SW_SHOWNORMAL);
+}
+
+void QVCFullScreenBar::HideSeekSlider() {
+    m_sliderSeek.ShowWindow(SW_HIDE);
+    m_stcTime.SetWindowText(L"");
+}
+
+void QVCFullScreenBar::UpdatePosition(int nPos) {
+    // The report that the bar's own seek causes must not move the thumb back.
+    if (m_bSeeking) return;
+    if (m_nLength != 0) SetSeekPos(nPos);
+    if (!m_pPreview) return;
+    CString text = FormatSeconds(nPos / 10) + L" / " + FormatSeconds(m_nLength / 10);
+    m_stcTime.SetWindowText(text);
+}
+
+void QVCFullScreenBar::UpdatePlayState() {
+    if (!m_pPreview || m_pPreview->GetMediaType() != PV_MEDIA_VIDEO) return;
+    switch (m_pPreview->GetPlayState()) {
+        case PV_PLAY_PLAYING:
+            m_btnPlay.SetCheck(BST_CHECKED);
+            m_btnStop.EnableWindow(TRUE);
+            break;
+        case PV_PLAY_PAUSED:
+            m_btnPlay.SetCheck(BST_UNCHECKED);
+            break;
+        case PV_PLAY_STOPPED:
+            m_btnPlay.SetCheck(BST_UNCHECKED);
+            m_btnStop.EnableWindow(FALSE);
+            UpdatePosition(0);
+            break;
+    }
+}
+
+void QVCFullScreenBar::SetFileName(LPCWSTR pszPath) {
+    m_strFileName = pszPath;
+    m_stcFileName.SetFitText(m_strFileName);
+}
+
+void QVCFullScreenBar::ToggleMuteCheck() {
+    m_bMute = !m_bMute;
+    m_btnMute.SetCheck(m_bMute ? BST_CHECKED : BST_UNCHECKED);
+}
+
+template <class Fn>
+BOOL QVCFullScreenBar::CallPreview(Fn fn) {
+    CQVPreviewDlg* pPreview = m_pPreview;
+    if (!pPreview || pPreview->IsGone()) return FALSE;
+    CWnd::KeepAlive keep(pPreview);
+    HWND hBar = m_hWnd;
+    fn(*pPreview);
+    return !pPreview->IsGone() && hBar && m_hWnd == hBar;
+}
+
+void QVCFullScreenBar::ShowPreviewPath() { SetFileName(m_pPreview->GetFilePath()); }
+
+void QVCFullScreenBar::OnExit() {
+    if (!m_pPreview) return;
+    // The preview window leaves full screen and destroys this bar's window before the send
+    // returns: nothing of the window may be touched afterwards.
+    ::SendMessageW(m_pPreview->GetSafeHwnd(), WM_PV_TOGGLEFULLSCREEN, 0, 0);
+}
+
+void QVCFullScreenBar::OnPrevious() {
+    if (CallPreview([](CQVPreviewDlg& preview) { preview.ShowPrevious(); })) ShowPreviewPath();
+}
+
+void QVCFullScreenBar::OnNext() {
+    if (CallPreview([](CQVPreviewDlg& preview) { preview.ShowNext(); })) ShowPreviewPath();
+}
+
+void QVCFullScreenBar::OnPlayPause() {
+    CallPreview([](CQVPreviewDlg& preview) { preview.TogglePlayPause(); });
+}
+
+void QVCFullScreenBar::OnStop() {
+    CallPreview([](CQVPreviewDlg& preview) { preview.Stop(); });
+}
+
+void QVCFullScreenBar::OnSnapshot() {
+    CallPreview([](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
+}
+
+LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
+    const HWND hSlider = reinterpret_cast<HWND>(lParam);
+    if (hSlider && hSlider == m_sliderSeek.m_hWnd && IsSeekCode(LOWORD(wParam)) && m_pPreview) {
+        int nPos = m_sliderSeek.GetPos();
+        if (nPos > m_nLength) nPos = m_nLength;
+        m_bSeeking = TRUE;
+        CallPreview([nPos](CQVPreviewDlg& preview) { preview.SeekTo(nPos); });
+        m_bSeeking = FALSE;
+    }
+    return Default();
+}
+
+LRESULT QVCFullScreenBar::OnTimer(WPARAM wParam, LPARAM) {
+    if (wParam == IDT_FSBAR_HIDE && IsWindow()) {
+        if (m_bMouseOver) {
+            m_nIdleTime = 0;
+        } else {
+            m_nIdleTime += kHideTickMs;
+            if (m_nIdleTime >= kIdleLimitMs) {
+                m_nIdleTime = kIdleLimitMs;
+                if (IsWindowVisible()) ShowWindow(SW_HIDE);
+            }
+        }
+    }
+    return Default();
+}
+
+LRESULT QVCFullScreenBar::OnMouseMove(WPARAM, LPARAM) {
+    m_bMouseOver = TRUE;
+    return Default();
+}
+
+LRESULT QVCFullScreenBar::OnDestroy(WPARAM, LPARAM) {
+    KillTimer(IDT_FSBAR_HIDE);
+    return Default();
+}
+
+LRESULT QVCFullScreenBar::OnNeedText(NMHDR* pNMHDR) {
+    LRESULT result = 0;
+    OnToolTipText(static_cast<UINT>(::GetDlgCtrlID(pNMHDR->hwndFrom)), pNMHDR, &result);
+    return result;
+}
+
+BOOL QVCFullScreenBar::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT*) {
+    ::SendMessageW(pNMHDR->hwndFrom, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
+    ::SendMessageW(pNMHDR->hwndFrom, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTipShownMs);
+    DWORD dwPos = ::GetMessagePos();
+    POINT pt = {GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
+    ScreenToClient(&pt);
+    const int nID = ControlUnder(pt);
+    if (nID == 0 || pNMHDR->code != TTN_NEEDTEXTW) return FALSE;
+    // The tooltip reads the text after this returns: it stays in a member.
+    m_strTipText = TipTextFor(nID);
+    reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->lpszText = const_cast<LPWSTR>(m_strTipText.GetString());
+    return FALSE;
+}
+
+int QVCFullScreenBar::ControlUnder(POINT ptClient) const {
+    int nFound = 0;
+    for (int nID : kTipControls) {
+        RECT rc = {};
+        if (CWnd* pControl = GetDlgItem(nID)) pControl->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        if (::PtInRect(&rc, ptClient)) nFound = nID;
+    }
+    return nFound;
+}
+
+CString QVCFullScreenBar::TipTextFor(int nID) const {
+    switch (nID) {
+        case IDC_SNAPSHOT:
+            return LoadText(IDS_SNAPSHOT);
+        case IDC_FS_EXIT:
+            return LoadText(IDS_EXIT_FULLSCREEN);
+        case IDC_FS_PREVIOUS:
+            return LoadText(IDS_PREVIOUS);
+        case IDC_FS_NEXT:
+            return LoadText(IDS_NEXT);
+        case IDC_FS_PLAY:
+            return LoadText(IDS_PLAYPAUSE);
+        case IDC_MUTE:
+            return LoadText(m_bMute ? IDS_UNMUTE : IDS_MUTE);
+        case IDC_FS_FILENAME:
+            return m_strFileName;
+        case IDC_FS_STOP:
+            return LoadText(IDS_STOP);
+    }
+    // The sliders: an empty text shows no tip.
+    return CString();
+}

@@ -1,0 +1,98 @@
+// The control strip of full-screen mode: a top-most modeless dialog at the bottom of the screen
+// with the transport buttons, seek and volume sliders, the file's full path, the time text and
+// the file counter. It hides itself once the mouse has rested for two seconds; the preview window
+// shows it again. Every action goes to the preview window, which in turn tells the bar the
+// length, the position, the play state, the mute state and the counter.
+#pragma once
+#include "CButton.h"
+#include "CDialog.h"
+#include "CStatic.h"
+#include "CString.h"
+#include "MessageTable.h"
+#include "panels/CLBtnSliderCtrl.h"
+#include "skin/CStaticEx.h"
+#include "skin/HookWndWC.h"
+
+class CQVPreviewDlg;
+
+class QVCFullScreenBar : public CDialog {
+public:
+    QVCFullScreenBar();
+
+    void SetPreview(CQVPreviewDlg* pPreview) { m_pPreview = pPreview; }
+    // The modeless bar from its template; the preview window passes the desktop window.
+    BOOL Create(CWnd* pParent);
+    // The seek range in tenths of a second.
+    void SetLength(int nStart, int nLength);
+    // For a video without a length, or a thumbnail: no slider and no time text.
+    void HideSeekSlider();
+    // Moves the thumb and shows position / length; nPos in tenths of a second.
+    void UpdatePosition(int nPos);
+    int GetSeekPos() const { return m_sliderSeek.GetPos(); }
+    // The play and stop buttons from the preview window's play state.
+    void UpdatePlayState();
+    void SetCounterText(LPCWSTR pszText) { m_stcCounter.SetWindowText(pszText); }
+    // Shows the path shortened to the label; its tip shows it whole.
+    void SetFileName(LPCWSTR pszPath);
+    void ToggleMuteCheck();
+    // The preview window restarts the hide countdown with these.
+    void SetMouseOver(BOOL bMouseOver) { m_bMouseOver = bMouseOver; }
+    void SetIdleTime(int nIdleTime) { m_nIdleTime = nIdleTime; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The text of the tip about to show, worked out from the control under the cursor; nID is
+    // that of the requesting tooltip control.
+    virtual BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+
+private:
+    friend struct QVCFullScreenBarTestAccess;
+    static const fw::MessageRow<QVCFullScreenBar> kMessages[];
+
+    void ShowMediaControls();
+    void ShowVideoControls();
+    // Runs fn(preview) with the preview window held alive; FALSE when there is no preview window,
+    // or when it or this bar's window is gone afterwards: the caller then touches nothing more.
+    template <class Fn>
+    BOOL CallPreview(Fn fn);
+    void ShowPreviewPath();
+    void SetSeekPos(int nPos) { m_sliderSeek.SetPos(nPos); }
+    CString TipTextFor(int nID) const;
+    int ControlUnder(POINT ptClient) const;
+
+    void OnExit();
+    void OnPrevious();
+    void OnNext();
+    void OnPlayPause();
+    void OnStop();
+    void OnSnapshot();
+    LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNeedText(NMHDR* pNMHDR);
+
+    CButton m_btnPrev;
+    CButton m_btnNext;
+    HookWndWC m_hookWnd;
+    CButton m_btnExit;
+    CButton m_btnStop;
+    CButton m_btnSnapshot;
+    CButton m_btnPlay;
+    CButton m_btnMute;
+    CLBtnSliderCtrl m_sliderSeek;
+    CLBtnSliderCtrl m_sliderVolume;
+    CStaticEx m_stcFileName;
+    CStatic m_stcTime;
+    CStatic m_stcCounter;
+    CQVPreviewDlg* m_pPreview = nullptr;
+    CString m_strTipText;
+    CString m_strFileName;
+    int m_nLength = 0;
+    int m_nIdleTime = 0;
+    BOOL m_bSeeking = FALSE;
+    BOOL m_bMouseOver = FALSE;
+    BOOL m_bMute = FALSE;
+};

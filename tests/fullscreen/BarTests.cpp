@@ -1,0 +1,398 @@
+// The full-screen bar against a real preview window: what it shows for each kind of media, the
+// hide countdown driven by its timer messages, seeking from the click-to-position slider, tip
+// texts by the control under the cursor, and the host destroying the preview window from inside a
+// call the bar made.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BarFixture.h"
+#include "MessagePump.h"
+#include "ResourceIds.h"
+#include "engine/EngineMessages.h"
+
+namespace {
+
+std::wstring Spell(int nID) { return L"<ctrl " + std::to_wstring(nID) + L">"; }
+
+}  // namespace
+
+TEST_F(BarFixture, WithoutAPreviewWindowOnlyTheSkinAndTheTipsAreSetUp) {
+    skin->ClearLog();
+    OpenBar(false);
+    std::vector<std::wstring> log = skin->Log();
+    ASSERT_EQ(log.size(), 12u);
+    EXPECT_EQ(log[1].rfind(L"CallHookWnd(0x1000, ", 0), 0u) << log[1];
+    EXPECT_NE(log[1].find(L"\"IDD_FullScreenBar.ini\""), std::wstring::npos) << log[1];
+    const int order[] = {IDC_FS_PLAY, IDC_FS_STOP, IDC_FS_PREVIOUS, IDC_FS_NEXT, IDC_SNAPSHOT,
+                         IDC_MUTE,    IDC_FS_EXIT, IDC_FS_FILENAME, IDC_FS_SEEK, IDC_FS_VOLUME};
+    std::wstring instance = log[1].substr(20, log[1].find(L',', 20) - 20);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(log[2 + i], L"CallHookWnd(0x100, " + instance + L", 0, " + Spell(order[i]) + L", -1)");
+    EXPECT_EQ(GetWindowTextLengthW(bar->m_hWnd), 0) << "the bar keeps its template's text";
+    EXPECT_FALSE(Visible(IDC_FS_SPARE));
+    EXPECT_FALSE(Enabled(IDC_FS_SPARE));
+    EXPECT_FALSE(KillTimer(bar->m_hWnd, 100)) << "no hide timer without a preview window";
+
+    for (int nID : {IDC_FS_EXIT, IDC_FS_PREVIOUS, IDC_FS_NEXT, IDC_FS_PLAY, IDC_FS_STOP, IDC_SNAPSHOT, IDC_MUTE})
+        Click(nID);
+    SendMessageW(bar->m_hWnd, WM_HSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(Item(IDC_FS_SEEK)));
+    EXPECT_EQ(EngineLog(), std::vector<std::wstring>{});
+    EXPECT_TRUE(IsWindow(bar->m_hWnd));
+
+    // No time text without a preview window, and SetLength does nothing.
+    SendMessageW(Item(IDC_FS_SEEK), TBM_SETRANGE, TRUE, MAKELPARAM(0, 600));
+    bar->SetLength(0, 300);
+    bar->UpdatePosition(250);
+    EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMAX, 0, 0), 600);
+    EXPECT_EQ(Text(IDC_FS_TIME), L"");
+}
+
+TEST_F(BarFixture, EachKindOfMediaShowsItsOwnControls) {
+    struct Case {
+        const char* name;
+        const wchar_t* pszPath;
+        BOOL bThumbnail;
+        std::vector<int> hidden;
+    } cases[] = {
+        {"photo",
+         L"C:\\media\\Holiday.JPG",
+         FALSE,
+         {IDC_FS_STOP, IDC_SNAPSHOT, IDC_FS_PLAY, IDC_MUTE, IDC_FS_SEEK, IDC_FS_VOLUME, IDC_FS_SPARE}},
+        {"video", L"C:\\media\\clip.avi", FALSE, {IDC_FS_SPARE}},
+        {"thumbnail", L"C:\\media\\clip.avi", TRUE, {IDC_FS_SEEK, IDC_FS_SPARE}},
+    };
+    const int controls[] = {IDC_FS_EXIT, IDC_FS_PREVIOUS, IDC_FS_NEXT, IDC_FS_STOP,   IDC_SNAPSHOT,
+                            IDC_FS_PLAY, IDC_MUTE,        IDC_FS_SEEK, IDC_FS_VOLUME, IDC_FS_FILENAME,
+                            IDC_FS_TIME, IDC_COUNTER,     IDC_FS_SPARE};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.pszPath, c.bThumbnail);
+        bar.reset(new QVCFullScreenBar);
+        OpenBar();
+        std::vector<int> hidden;
+        for (int nID : controls)
+            if (!Visible(nID)) hidden.push_back(nID);
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(Text(IDC_FS_FILENAME), c.pszPath) << "the bar shows the whole path";
+        if (c.bThumbnail) {
+            EXPECT_EQ(Text(IDC_FS_TIME), L"");
+        }
+    }
+}
+
+TEST_F(BarFixture, AVideoOpensAtItsLengthPositionAndPlayState) {
+    struct Case {
+        const char* name;
+        const wchar_t* pszCommand;  // what brought the play state about
+        bool bPlayChecked;
+        bool bStopEnabled;
+    } cases[] = {
+        {"playing", nullptr, true, true},
+        {"paused", L"Pause", false, true},
+        {"stopped", L"Stop", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->SetResult("GetFrameCount", 7265);
+        Load(L"C:\\media\\clip.avi");
+        engine->SendToDrain(WM_PV_POSITION, 1234, 0);
+        if (c.pszCommand && std::wstring(c.pszCommand) == L"Pause") dlg->Pause();
+        if (c.pszCommand && std::wstring(c.pszCommand) == L"Stop") dlg->Stop();
+        int nPosition = dlg->GetPosition();
+        bar.reset(new QVCFullScreenBar);
+        OpenBar();
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMIN, 0, 0), 0);
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMAX, 0, 0), 72650);
+        EXPECT_EQ(bar->GetSeekPos(), nPosition);
+        EXPECT_EQ(Checked(IDC_FS_PLAY), c.bPlayChecked);
+        EXPECT_EQ(Enabled(IDC_FS_STOP), c.bStopEnabled);
+        EXPECT_TRUE(KillTimer(bar->m_hWnd, 100)) << "the hide timer runs";
+    }
+}
+
+TEST_F(BarFixture, TimeTextsUseThePanelsClock) {
+    struct Case {
+        int nLength;  // tenths of a second
+        int nPos;
+        const wchar_t* pszText;
+    } cases[] = {
+        {72000, 36000, L"01:00:00 / 02:00:00"}, {72000, 5, L"00:00:00 / 02:00:00"},
+        {900000, 0, L"00:00:00 / 25:00:00"},    {900000, 900000 - 10 * 3600 + 610, L"24:01:01 / 25:00:00"},
+        {37250, 37259, L"01:02:05 / 01:02:05"}, {0, 7, L"00:00:00 / 00:00:00"},
+    };
+    Load(L"C:\\media\\clip.avi");
+    OpenBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.pszText)));
+        bar->SetLength(0, c.nLength);
+        bar->UpdatePosition(c.nPos);
+        EXPECT_EQ(Text(IDC_FS_TIME), c.pszText);
+    }
+}
+
+TEST_F(BarFixture, LengthAndPlayStateFromThePreviewWindow) {
+    Load(L"C:\\media\\clip.avi");
+    OpenBar();
+    bar->HideSeekSlider();
+    EXPECT_FALSE(Visible(IDC_FS_SEEK));
+    bar->SetLength(0, 0);
+    EXPECT_FALSE(Visible(IDC_FS_SEEK)) << "no length shows no slider";
+    bar->SetLength(0, 900);
+    EXPECT_TRUE(Visible(IDC_FS_SEEK));
+    EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMAX, 0, 0), 900);
+    EXPECT_EQ(bar->GetSeekPos(), 0);
+    bar->UpdatePosition(450);
+    EXPECT_EQ(bar->GetSeekPos(), 450);
+
+    struct Step {
+        const char* name;
+        int nState;
+        bool bPlayChecked;
+        bool bStopEnabled;
+        int nSeekPos;
+    } steps[] = {
+        {"paused", PV_PLAY_PAUSED, false, true, 450},
+        {"stopped", PV_PLAY_STOPPED, false, false, 0},
+        {"paused while stopped keeps stop disabled", PV_PLAY_PAUSED, false, false, 0},
+        {"playing", PV_PLAY_PLAYING, true, true, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.nState == PV_PLAY_PAUSED) dlg->Pause();
+        if (s.nState == PV_PLAY_STOPPED) dlg->Stop();
+        if (s.nState == PV_PLAY_PLAYING) dlg->Play();
+        bar->UpdatePlayState();
+        EXPECT_EQ(Checked(IDC_FS_PLAY), s.bPlayChecked);
+        EXPECT_EQ(Enabled(IDC_FS_STOP), s.bStopEnabled);
+        EXPECT_EQ(bar->GetSeekPos(), s.nSeekPos);
+    }
+}
+
+TEST_F(BarFixture, HidesAtTheFourthTickWithoutMovementAndNeverWhileTheMouseIsOver) {
+    Load(L"C:\\media\\clip.avi");
+    OpenBar();
+    // The ticks come from the test: the real timer would add its own.
+    ASSERT_TRUE(KillTimer(bar->m_hWnd, 100));
+    auto tick = [&](UINT_PTR nID = 100) { SendMessageW(bar->m_hWnd, WM_TIMER, nID, 0); };
+
+    for (int i = 1; i <= 3; ++i) {
+        tick();
+        EXPECT_TRUE(IsWindowVisible(bar->m_hWnd)) << "tick " << i;
+    }
+    tick(7);  // another timer counts nothing
+    EXPECT_TRUE(IsWindowVisible(bar->m_hWnd));
+    tick();
+    EXPECT_FALSE(IsWindowVisible(bar->m_hWnd)) << "hidden at the fourth tick";
+
+    // The preview window's reveal: the countdown starts again.
+    bar->SetMouseOver(FALSE);
+    bar->SetIdleTime(0);
+    ShowWindow(bar->m_hWnd, SW_SHOWNA);
+    tick();
+    tick();
+    // The mouse moves over the bar itself: it stays however long the mouse then rests.
+    SendMessageW(bar->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    for (int i = 0; i < 10; ++i) tick();
+    EXPECT_TRUE(IsWindowVisible(bar->m_hWnd));
+    // Until the preview window clears the flag again; the idle time restarted from zero.
+    bar->SetMouseOver(FALSE);
+    for (int i = 1; i <= 3; ++i) tick();
+    EXPECT_TRUE(IsWindowVisible(bar->m_hWnd));
+    tick();
+    EXPECT_FALSE(IsWindowVisible(bar->m_hWnd));
+}
+
+TEST_F(BarFixture, TheSeekSliderSeeksOnEveryDragMoveAndKeysOnlyAtTheirEnd) {
+    Load(L"C:\\media\\clip.avi");  // 60 seconds: the slider spans 0..600
+    OpenBar();
+    HWND hSeek = Item(IDC_FS_SEEK);
+    RECT rcChannel, rcThumb;
+    SendMessageW(hSeek, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcChannel));
+    SendMessageW(hSeek, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rcThumb));
+    int nHalfThumb = (rcThumb.right - rcThumb.left) / 2;
+    int nUsable = rcChannel.right - rcChannel.left - (rcThumb.right - rcThumb.left);
+    auto at = [&](int nPos) {
+        return MAKELPARAM(rcChannel.left + nHalfThumb + nPos * nUsable / 600, (rcThumb.top + rcThumb.bottom) / 2);
+    };
+    SendMessageW(hSeek, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
+    SendMessageW(hSeek, WM_MOUSEMOVE, MK_LBUTTON, at(300));
+    SendMessageW(hSeek, WM_MOUSEMOVE, MK_LBUTTON, at(600));
+    SendMessageW(hSeek, WM_LBUTTONUP, 0, at(600));
+    EXPECT_EQ(EngineCalls(L"SetCurrentFrame("),
+              (std::vector<std::wstring>{L"SetCurrentFrame(0, 1)", L"SetCurrentFrame(300, 1)",
+                                         L"SetCurrentFrame(600, 1)", L"SetCurrentFrame(600, 1)",
+                                         // the trackbar's own end of track when the capture goes
+                                         L"SetCurrentFrame(600, 1)"}));
+
+    engine->ClearLog();
+    bar->UpdatePosition(100);
+    SendMessageW(hSeek, WM_KEYDOWN, VK_LEFT, 0);
+    SendMessageW(hSeek, WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(EngineCalls(L"SetCurrentFrame("), std::vector<std::wstring>{}) << "arrow keys alone do not seek";
+    SendMessageW(hSeek, WM_KEYUP, VK_LEFT, 0);
+    EXPECT_EQ(EngineCalls(L"SetCurrentFrame("), std::vector<std::wstring>{L"SetCurrentFrame(98, 1)"});
+}
+
+namespace {
+
+const wchar_t kLongPath[] =
+    L"C:\\media\\a rather long folder name for the holiday pictures\\another long folder of the second week"
+    L"\\and a third one for the films\\clip with a long name.avi";
+
+// The tip request the bar's tooltip sends while the cursor is at the screen point pt.
+struct TipRequest {
+    std::wstring text;
+    bool bTextGiven;
+};
+
+// The position of the last message taken from the queue is what the bar reads.
+void SetMessagePos(HWND hWnd, POINT ptScreen) {
+    const UINT kMarker = WM_APP + 77;
+    SetCursorPos(ptScreen.x, ptScreen.y);
+    PostMessageW(hWnd, kMarker, 0, 0);
+    MSG msg;
+    while (PeekMessageW(&msg, hWnd, kMarker, kMarker, PM_REMOVE)) {
+    }
+}
+
+POINT CentreOf(HWND hWnd) {
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+HWND TipsOf(HWND hBar) {
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        wchar_t szClass[64] = L"";
+        GetClassNameW(h, szClass, 64);
+        if (GetWindow(h, GW_OWNER) == hBar && lstrcmpiW(szClass, TOOLTIPS_CLASSW) == 0) return h;
+    }
+    return nullptr;
+}
+
+TipRequest AskWide(HWND hBar, HWND hTips, HWND hTool) {
+    NMTTDISPINFOW info = {};
+    info.hdr = {hTips, reinterpret_cast<UINT_PTR>(hTool), TTN_NEEDTEXTW};
+    info.uFlags = TTF_IDISHWND;
+    info.lpszText = info.szText;
+    SendMessageW(hBar, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    return {info.lpszText ? info.lpszText : L"<null>", info.lpszText != info.szText};
+}
+
+}  // namespace
+
+TEST_F(BarFixture, TipTextsComeFromTheControlUnderTheCursor) {
+    Load(kLongPath);
+    OpenBar();
+    HWND hTips = TipsOf(bar->m_hWnd);
+    ASSERT_NE(hTips, nullptr);
+    ASSERT_NE(Text(IDC_FS_FILENAME), dlg->GetFilePath().GetString()) << "the label must show the path shortened";
+    EXPECT_EQ(Text(IDC_FS_FILENAME).substr(Text(IDC_FS_FILENAME).size() - 3), L"...");
+
+    struct Case {
+        int nID;
+        const wchar_t* pszText;
+    } cases[] = {
+        {IDC_SNAPSHOT, L"Save 30 frames as JPEG"},
+        {IDC_FS_EXIT, L"Exit full screen"},
+        {IDC_FS_PREVIOUS, L"Previous"},
+        {IDC_FS_NEXT, L"Next"},
+        {IDC_FS_PLAY, L"Play/Pause"},
+        {IDC_MUTE, L"Mute"},
+        {IDC_FS_STOP, L"Stop"},
+        {IDC_FS_FILENAME, kLongPath},
+        {IDC_FS_SEEK, L""},
+        {IDC_FS_VOLUME, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nID);
+        SetMessagePos(bar->m_hWnd, CentreOf(Item(c.nID)));
+        // The request names some tool; the cursor decides.
+        TipRequest tip = AskWide(bar->m_hWnd, hTips, Item(IDC_FS_EXIT));
+        EXPECT_TRUE(tip.bTextGiven);
+        EXPECT_EQ(tip.text, c.pszText);
+    }
+    EXPECT_EQ(SendMessageW(hTips, TTM_GETMAXTIPWIDTH, 0, 0), 300);
+    EXPECT_EQ(SendMessageW(hTips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 32767);
+
+    bar->ToggleMuteCheck();
+    SetMessagePos(bar->m_hWnd, CentreOf(Item(IDC_MUTE)));
+    EXPECT_EQ(AskWide(bar->m_hWnd, hTips, Item(IDC_MUTE)).text, L"Unmute");
+    EXPECT_TRUE(Checked(IDC_MUTE));
+
+    // Over no listed control (the time text): no text at all.
+    SetMessagePos(bar->m_hWnd, CentreOf(Item(IDC_FS_TIME)));
+    EXPECT_FALSE(AskWide(bar->m_hWnd, hTips, Item(IDC_FS_EXIT)).bTextGiven);
+
+    // An 8-bit request gets nothing, even over a button.
+    SetMessagePos(bar->m_hWnd, CentreOf(Item(IDC_FS_EXIT)));
+    NMTTDISPINFOA ansi = {};
+    ansi.hdr = {hTips, reinterpret_cast<UINT_PTR>(Item(IDC_FS_EXIT)), TTN_NEEDTEXTA};
+    ansi.uFlags = TTF_IDISHWND;
+    ansi.lpszText = ansi.szText;
+    SendMessageW(bar->m_hWnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ansi));
+    EXPECT_EQ(ansi.lpszText, ansi.szText);
+    EXPECT_EQ(ansi.szText[0], '\0');
+}
+
+TEST_F(BarFixture, HoveringTheShortenedPathShowsItWhole) {
+    Load(kLongPath);
+    OpenBar();
+    HWND hTips = TipsOf(bar->m_hWnd);
+    ASSERT_NE(hTips, nullptr);
+    SendMessageW(hTips, TTM_SETDELAYTIME, TTDT_INITIAL, 10);
+    HWND hLabel = Item(IDC_FS_FILENAME);
+    POINT pt = CentreOf(hLabel);
+    SetCursorPos(pt.x, pt.y);
+    POINT ptClient = pt;
+    ScreenToClient(hLabel, &ptClient);
+    PostMessageW(hLabel, WM_MOUSEMOVE, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(hTips) != FALSE; }));
+    wchar_t szText[300] = L"";
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ASSERT_TRUE(SendMessageW(hTips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(reinterpret_cast<HWND>(ti.uId), hLabel);
+    ti.lpszText = szText;
+    SendMessageW(hTips, TTM_GETTEXTW, 300, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_STREQ(szText, kLongPath);
+    RECT rcTip;
+    GetWindowRect(hTips, &rcTip);
+    EXPECT_LE(rcTip.right - rcTip.left, 300 + 20) << "the tip wraps at 300 pixels";
+}
+
+TEST_F(BarFixture, HostDestroyingThePreviewWindowInsideTheBarsCallLeavesTheBarUntouched) {
+    struct Case {
+        const char* name;
+        int nButton;
+        int nEvent;
+        BOOL bThumbnail;
+    } cases[] = {
+        {"next", IDC_FS_NEXT, PV_EVENT_NEXT, FALSE},
+        {"previous", IDC_FS_PREVIOUS, PV_EVENT_PREVIOUS, FALSE},
+        {"play of a thumbnail reloads it", IDC_FS_PLAY, PV_EVENT_FILELOADED, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!dlg) ReopenPreview();
+        Load(L"C:\\media\\clip.avi", c.bThumbnail);
+        bar.reset(new QVCFullScreenBar);
+        OpenBar();
+        HWND hBar = bar->m_hWnd;
+        // A bar that went on after the call would show the (freed) preview window's path here.
+        bar->SetFileName(L"shown before the click");
+        onEvent = [&](int nEvent, INT_PTR) {
+            if (nEvent != c.nEvent || !dlg) return;
+            dlg->DestroyWindow();
+            CWnd::DeleteWhenIdle(dlg);
+            dlg = nullptr;
+        };
+        Click(c.nButton);
+        onEvent = nullptr;
+        EXPECT_EQ(dlg, nullptr) << "the host destroyed the preview window";
+        EXPECT_TRUE(IsWindow(hBar));
+        EXPECT_EQ(Text(IDC_FS_FILENAME), L"shown before the click");
+    }
+}
