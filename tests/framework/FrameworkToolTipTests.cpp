@@ -114,6 +114,9 @@ class FrameworkToolTips : public testing::Test {
 protected:
     void SetUp() override {
         if (!host.Get()) GTEST_SKIP() << "no window could be created (no display?), error " << GetLastError();
+        // A tip shows only while the tool is the window under the pointer: away from where other
+        // tests on the same display put their windows, and above them.
+        SetWindowPos(host.Get(), HWND_TOPMOST, 850, 620, 420, 300, SWP_SHOWWINDOW);
         ASSERT_TRUE(dlg.Create(IDD_TEST_CHILD, CWnd::FromHandle(host.Get())));
     }
     HostWindow host;

@@ -37,7 +37,8 @@ void BarFixture::Load(const wchar_t* pszPath, BOOL bThumbnail) {
 void BarFixture::OpenBar(bool bWithPreview) {
     if (bWithPreview) bar->SetPreview(dlg);
     ASSERT_TRUE(bar->Create(CWnd::GetDesktopWindow()));
-    SetWindowPos(bar->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Below the other tests' host windows, which take the top left of the shared display.
+    SetWindowPos(bar->m_hWnd, HWND_TOPMOST, 0, 640, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 std::wstring BarFixture::Text(int nID) const {

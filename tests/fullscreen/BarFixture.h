@@ -19,7 +19,7 @@ protected:
     void ReopenPreview();
     // Loads a file into the preview window; a video plays afterwards.
     void Load(const wchar_t* pszPath, BOOL bThumbnail = FALSE);
-    // A bar window for the preview window (or for none), shown at the top left of the screen.
+    // A bar window for the preview window (or for none), shown at the left of the screen.
     void OpenBar(bool bWithPreview = true);
 
     HWND Item(int nID) const { return GetDlgItem(bar->m_hWnd, nID); }

@@ -212,9 +212,9 @@ TEST_F(SliderTest, DragReportsEveryMoveAndReleaseEndsIt) {
          {{WM_LBUTTONDOWN, 40}, {WM_LBUTTONUP, 45}, {WM_MOUSEMOVE, 90}},
          {{SB_THUMBTRACK, 40, 40}, {SB_ENDSCROLL, 45, 45}, {TB_ENDTRACK, 0, 45}},
          45},
-        {"a drag beyond the end",
+        {"a drag beyond the end, the capture then taken away",
          {{WM_LBUTTONDOWN, 95}, {WM_MOUSEMOVE, 160}},
-         {{SB_THUMBTRACK, 95, 95}, {SB_THUMBTRACK, 100, 100}},
+         {{SB_THUMBTRACK, 95, 95}, {SB_THUMBTRACK, 100, 100}, {TB_ENDTRACK, 0, 100}},
          100},
     };
     for (DWORD dwOrientation : kOrientations) {
@@ -222,16 +222,16 @@ TEST_F(SliderTest, DragReportsEveryMoveAndReleaseEndsIt) {
             SCOPED_TRACE(std::string(NameOf(dwOrientation)) + ", " + c.name);
             MakeSlider(dwOrientation, 0, 100, 100);
             m_slider.SetPos(55);
-            for (const Step& step : c.steps) {
-                Send(step.message, step.nOffset);
-                // The trackbar's own press handling would page towards the point on a timer.
-                PumpMessages(step.message == WM_LBUTTONDOWN ? 150 : 0);
-            }
+            for (const Step& step : c.steps) Send(step.message, step.nOffset);
+            // The trackbar's own press handling would page towards the point on a timer. Pumped
+            // only now: while the slider holds the capture, a pointer moved by another test on
+            // the same display would reach it.
+            ReleaseCapture();
+            PumpMessages(150);
             Notifications expected;
             for (auto [nCode, nPos, nSeen] : c.expected) expected.push_back({ScrollMessage(), nCode, nPos, nSeen});
             EXPECT_EQ(m_log, expected);
             EXPECT_EQ(m_slider.GetPos(), c.nFinalPos);
-            ReleaseCapture();
         }
     }
 }
