@@ -178,6 +178,12 @@ void QVCFullScreenBar::ToggleMuteCheck() {
     m_btnMute.SetCheck(m_bMute ? BST_CHECKED : BST_UNCHECKED);
 }
 
+void QVCFullScreenBar::HideNavigation() {
+    m_btnPrev.ShowWindow(SW_HIDE);
+    m_btnNext.ShowWindow(SW_HIDE);
+    m_stcCounter.ShowWindow(SW_HIDE);
+}
+
 template <class Fn>
 BOOL QVCFullScreenBar::CallPreview(Fn fn) {
     CQVPreviewDlg* pPreview = m_pPreview;

@@ -35,6 +35,8 @@ public:
     // Shows the path shortened to the label; its tip shows it whole.
     void SetFileName(LPCWSTR pszPath);
     void ToggleMuteCheck();
+    // With an unsaved crop the bar offers no other file: previous, next and the counter go.
+    void HideNavigation();
     // The preview window restarts the hide countdown with these.
     void SetMouseOver(BOOL bMouseOver) { m_bMouseOver = bMouseOver; }
     void SetIdleTime(int nIdleTime) { m_nIdleTime = nIdleTime; }

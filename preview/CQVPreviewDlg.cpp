@@ -9,6 +9,7 @@
 #include "engine/EngineMessages.h"
 #include "engine/QVPVViewEngWp.h"
 #include "fullscreen/CCropApplyDlg.h"
+#include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CPhotoControlDlg.h"
 #include "panels/CVideoControlDlg.h"
 #include "settings/QVSettingsInfo.h"
@@ -150,6 +151,7 @@ void CQVPreviewDlg::DeletePanels() {
     DestroyPanel(m_pPhotoPanel);
     DestroyPanel(m_pVideoPanel);
     DestroyPanel(m_pCropDlg);
+    DestroyPanel(m_pFullScreenBar);
 }
 
 void CQVPreviewDlg::ShowPanel(const CWnd* pShown) {

@@ -128,7 +128,8 @@ private:
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
     // Also when Windows destroys the window with its parent: the popups belong to the host's
-    // top-level window and the engine's full-screen window to the desktop; they would outlive it.
+    // top-level window, the engine's full-screen window and the full-screen bar to the desktop;
+    // they would outlive it.
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     // Constructs and creates the volume popup, with the mixer's range, scale and volume.
     BOOL CreateVolumePopup(const RECT& rcButton);
@@ -168,6 +169,12 @@ private:
     void OnClosePreview();
     void ShowFullScreenBar(BOOL bShow);
     void LeaveFullScreen();
+    void OpenFullScreenBar();
+    void CloseFullScreenBar();
+    // Top-most, centred at the bottom of the screen that shows the window.
+    void PlaceFullScreenBar();
+    // The bar while full screen is on and its window exists, else NULL.
+    QVCFullScreenBar* FullScreenBarWindow() const;
     // The fit button of the panel for the media type.
     void RefreshZoomButton();
 

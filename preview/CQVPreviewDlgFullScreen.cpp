@@ -1,7 +1,11 @@
 // Full-screen mode and user input of the preview window.
 #include "CQVPreviewDlg.h"
+
+#include <new>
+
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
+#include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CPhotoControlDlg.h"
 #include "panels/CVideoControlDlg.h"
 
@@ -20,13 +24,52 @@ void CQVPreviewDlg::OnToggleFullScreen() {
     if (m_nMediaType == PV_MEDIA_VIDEO && !m_bFullScreen && m_nPlayState == PV_PLAY_STOPPED && m_pVideoPanel)
         m_pVideoPanel->UpdatePlayState();
     ShowFullScreenBar(m_bFullScreen);
+    // An unsaved crop must be saved or dropped in the window before another file is shown.
+    if (m_bCropUnsaved && m_pFullScreenBar && m_pFullScreenBar->IsWindow()) m_pFullScreenBar->HideNavigation();
 }
 
 void CQVPreviewDlg::ShowFullScreenBar(BOOL bShow) {
-    if (!bShow || !m_pEngine) return;
+    if (bShow)
+        OpenFullScreenBar();
+    else
+        CloseFullScreenBar();
+}
+
+void CQVPreviewDlg::OpenFullScreenBar() {
+    if (!m_pFullScreenBar) m_pFullScreenBar = new (std::nothrow) QVCFullScreenBar;
+    if (m_pFullScreenBar && m_pFullScreenBar->IsWindow()) return;
+    if (m_pFullScreenBar) {
+        m_pFullScreenBar->SetPreview(this);
+        if (m_pFullScreenBar->Create(CWnd::GetDesktopWindow())) PlaceFullScreenBar();
+    }
+    if (!m_pEngine) return;
     // Redraws the picture at its new size.
     LONGLONG llPosition = m_pEngine->GetLLCurrentFrame();
     if (m_nDuration != 0) m_pEngine->SetLLCurrentFrame(llPosition);
+}
+
+void CQVPreviewDlg::PlaceFullScreenBar() {
+    RECT rcScreen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfoW(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY), &info)) rcScreen = info.rcMonitor;
+    RECT rcBar;
+    m_pFullScreenBar->GetClientRect(&rcBar);
+    const int x = rcScreen.left + (rcScreen.right - rcScreen.left - rcBar.right) / 2;
+    const int y = rcScreen.bottom - rcBar.bottom;
+    m_pFullScreenBar->SetWindowPos(&CWnd::wndTopMost, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+}
+
+void CQVPreviewDlg::CloseFullScreenBar() {
+    const bool bBarWindow = m_pFullScreenBar && m_pFullScreenBar->IsWindow();
+    // The windowed controls continue from where the bar was.
+    if (bBarWindow && m_pVideoPanel) m_pVideoPanel->UpdatePosition(m_pFullScreenBar->GetSeekPos());
+    if ((m_nDuration == 0 || m_bThumbnailMode) && m_pVideoPanel) m_pVideoPanel->HideSeek();
+    if (bBarWindow) m_pFullScreenBar->DestroyWindow();
+}
+
+QVCFullScreenBar* CQVPreviewDlg::FullScreenBarWindow() const {
+    return m_bFullScreen && m_pFullScreenBar && m_pFullScreenBar->IsWindow() ? m_pFullScreenBar : nullptr;
 }
 
 void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
@@ -52,6 +95,11 @@ void CQVPreviewDlg::OnEngineMouseMove(POINT pt) {
     if (abs(pt.x - m_nLastMouseX) <= kRevealThreshold || abs(pt.y - m_nLastMouseY) <= kRevealThreshold) return;
     m_nLastMouseX = pt.x;
     m_nLastMouseY = pt.y;
+    QVCFullScreenBar* pBar = FullScreenBarWindow();
+    if (!pBar) return;
+    pBar->SetMouseOver(FALSE);
+    pBar->SetIdleTime(0);
+    if (!pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOW);
 }
 
 void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {

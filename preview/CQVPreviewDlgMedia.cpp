@@ -7,6 +7,7 @@
 #include "CQVPreviewDlg.h"
 #include "ResourceIds.h"
 #include "engine/QVPVViewEngWp.h"
+#include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CPhotoControlDlg.h"
 #include "panels/CVideoControlDlg.h"
 
@@ -186,17 +187,21 @@ void CQVPreviewDlg::ZoomOut() {
 }
 
 void CQVPreviewDlg::ShowSeekRange() {
-    if (!m_pVideoPanel) return;
-    if (m_nDuration != 0 && !m_bThumbnailMode)
-        m_pVideoPanel->SetLength(0, m_nDuration * 10);
-    else
-        m_pVideoPanel->HideSeek();
+    QVCFullScreenBar* pBar = FullScreenBarWindow();
+    if (m_nDuration != 0 && !m_bThumbnailMode) {
+        if (m_pVideoPanel) m_pVideoPanel->SetLength(0, m_nDuration * 10);
+        if (pBar) pBar->SetLength(0, m_nDuration * 10);
+    } else {
+        if (m_pVideoPanel) m_pVideoPanel->HideSeek();
+        if (pBar) pBar->HideSeekSlider();
+    }
 }
 
 BOOL CQVPreviewDlg::ApplyPlayResult(int nEngineResult, int nNewState) {
     if (nEngineResult != 1) return FALSE;
     m_nPlayState = nNewState;
     if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->UpdatePlayState();
     return TRUE;
 }
 
@@ -249,6 +254,8 @@ void CQVPreviewDlg::UpdateFileCounter() {
     strCounter.Format(L"%d/%d", m_nFileIndex + 1, m_nFileCount);
     if (m_nMediaType == PV_MEDIA_PHOTO && m_pPhotoPanel) m_pPhotoPanel->SetCounterText(strCounter);
     if (m_nMediaType == PV_MEDIA_VIDEO && m_pVideoPanel) m_pVideoPanel->SetCounterText(strCounter);
+    QVCFullScreenBar* pBar = FullScreenBarWindow();
+    if (m_nMediaType != PV_MEDIA_NONE && pBar) pBar->SetCounterText(strCounter);
 }
 
 void CQVPreviewDlg::Clear() {
@@ -273,10 +280,12 @@ void CQVPreviewDlg::OnPlayStopped() {
     m_nPlayState = PV_PLAY_STOPPED;
     m_nPosition = 0;
     if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->UpdatePlayState();
 }
 
 LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {
     m_nPosition = static_cast<int>(wParam);
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->UpdatePosition(m_nPosition);
     if (m_pVideoPanel) m_pVideoPanel->UpdatePosition(m_nPosition);
     return 0;
 }

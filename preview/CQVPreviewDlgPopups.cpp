@@ -2,6 +2,7 @@
 #include "CQVPreviewDlg.h"
 
 #include "ResourceIds.h"
+#include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CMixerVolume.h"
 #include "panels/CVideoControlDlg.h"
 #include "panels/CVolDlg.h"

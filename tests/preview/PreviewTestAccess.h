@@ -13,5 +13,7 @@ struct CQVPreviewDlgTestAccess {
     static CStaticEx& FileNameLabel(CQVPreviewDlg* p) { return p->m_stcFileName; }
     static CZoomDlg* ZoomPopup(const CQVPreviewDlg* p) { return p->m_pZoomPopup; }
     static CVolDlg* VolumePopup(const CQVPreviewDlg* p) { return p->m_pVolumePopup; }
+    static QVCFullScreenBar* FullScreenBar(const CQVPreviewDlg* p) { return p->m_pFullScreenBar; }
+    static CVideoControlDlg* VideoPanel(const CQVPreviewDlg* p) { return p->m_pVideoPanel; }
 };
 using PreviewAccess = CQVPreviewDlgTestAccess;
