@@ -2,6 +2,7 @@
 
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
+#include "panels/CMixerVolume.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinPaths.h"
 
@@ -52,6 +53,7 @@ const fw::MessageRow<QVCFullScreenBar> QVCFullScreenBar::kMessages[] = {
     fw::OnCommand(IDC_FS_NEXT, &QVCFullScreenBar::OnNext),
     fw::OnCommand(IDC_FS_PLAY, &QVCFullScreenBar::OnPlayPause),
     fw::OnCommand(IDC_FS_STOP, &QVCFullScreenBar::OnStop),
+    fw::OnCommand(IDC_MUTE, &QVCFullScreenBar::OnMute),
     fw::OnCommand(IDC_SNAPSHOT, &QVCFullScreenBar::OnSnapshot),
     fw::OnMessage(WM_HSCROLL, &QVCFullScreenBar::OnHScroll),
     fw::OnMessage(WM_TIMER, &QVCFullScreenBar::OnTimer),
@@ -126,6 +128,23 @@ void QVCFullScreenBar::ShowVideoControls() {
     const int nPlayState = m_pPreview->GetPlayState();
     m_btnPlay.SetCheck(nPlayState == PV_PLAY_PLAYING ? BST_CHECKED : BST_UNCHECKED);
     if (nPlayState == PV_PLAY_STOPPED) m_btnStop.EnableWindow(FALSE);
+    ShowSound();
+}
+
+void QVCFullScreenBar::ShowSound() {
+    const CMixerVolume* pMixer = m_pPreview->GetMixer();
+    if (!pMixer) return;
+    m_bMute = pMixer->IsMute();
+    m_btnMute.SetCheck(m_bMute ? BST_CHECKED : BST_UNCHECKED);
+    if (!m_pPreview->IsVolumeOffered()) {
+        m_btnMute.ShowWindow(SW_HIDE);
+        m_sliderVolume.ShowWindow(SW_HIDE);
+        return;
+    }
+    if (pMixer->GetVolumeMax() != 0)
+        m_sliderVolume.SetRange(static_cast<int>(pMixer->GetVolumeMin()), static_cast<int>(pMixer->GetVolumeMax()),
+                                FALSE);
+    m_sliderVolume.SetPos(static_cast<int>(pMixer->GetStoredVolume()));
 }
 
 void QVCFullScreenBar::SetLength(int nStart, int nLength) {
@@ -219,6 +238,11 @@ void QVCFullScreenBar::OnStop() {
     CallPreview([](CQVPreviewDlg& preview) { preview.Stop(); });
 }
 
+void QVCFullScreenBar::OnMute() {
+    // The preview window inverts every mute button, this bar's too.
+    CallPreview([](CQVPreviewDlg& preview) { preview.ToggleMute(); });
+}
+
 void QVCFullScreenBar::OnSnapshot() {
     CallPreview([](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
 }
@@ -231,6 +255,10 @@ LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
         m_bSeeking = TRUE;
         CallPreview([nPos](CQVPreviewDlg& preview) { preview.SeekTo(nPos); });
         m_bSeeking = FALSE;
+    }
+    if (hSlider && hSlider == m_sliderVolume.m_hWnd) {
+        const UINT nVolume = static_cast<UINT>(m_sliderVolume.GetPos() - m_sliderVolume.GetRangeMin());
+        CallPreview([nVolume](CQVPreviewDlg& preview) { preview.SetVolume(nVolume, TRUE); });
     }
     return Default();
 }

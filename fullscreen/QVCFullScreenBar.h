@@ -55,6 +55,8 @@ private:
 
     void ShowMediaControls();
     void ShowVideoControls();
+    // Mute and volume as the video panel's mixer has them; neither without a mute control.
+    void ShowSound();
     // Runs fn(preview) with the preview window held alive; FALSE when there is no preview window,
     // or when it or this bar's window is gone afterwards: the caller then touches nothing more.
     template <class Fn>
@@ -70,6 +72,7 @@ private:
     void OnPlayPause();
     void OnStop();
     void OnSnapshot();
+    void OnMute();
     LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);

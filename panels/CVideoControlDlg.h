@@ -36,6 +36,8 @@ public:
     const CMixerVolume& Mixer() const { return m_mixer; }
     // Inverts the mute state on the mixer; the volume button's check follows it.
     void ToggleMute();
+    // The volume button is offered only when the mixer has a mute control.
+    BOOL IsVolumeOffered() const { return m_btnVolume.IsWindowEnabled(); }
 
 protected:
     BOOL OnInitDialog() override;

@@ -114,6 +114,8 @@ public:
     void ToggleMute();
     // The video panel's mixer connection; NULL without a video panel.
     const CMixerVolume* GetMixer() const;
+    // Whether the video panel offers its volume button (the mixer has a mute control).
+    BOOL IsVolumeOffered() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

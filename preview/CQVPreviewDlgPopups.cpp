@@ -86,6 +86,8 @@ void CQVPreviewDlg::CloseVolumePopup() {
 
 const CMixerVolume* CQVPreviewDlg::GetMixer() const { return m_pVideoPanel ? &m_pVideoPanel->Mixer() : nullptr; }
 
+BOOL CQVPreviewDlg::IsVolumeOffered() const { return m_pVideoPanel && m_pVideoPanel->IsVolumeOffered(); }
+
 void CQVPreviewDlg::SetVolume(UINT nVolume, BOOL bApply) {
     if (!m_pVideoPanel) return;
     CMixerVolume& mixer = m_pVideoPanel->Mixer();
@@ -106,5 +108,5 @@ void CQVPreviewDlg::ToggleMute() {
         if (IsGone()) return;
     }
     if (m_pVolumePopup) m_pVolumePopup->ToggleMuteCheck();
-    // In full screen the bar's mute button is inverted here too, once the bar exists.
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ToggleMuteCheck();
 }

@@ -3,6 +3,8 @@
 #include "ResourceIds.h"
 
 void BarFixture::SetUp() {
+    DescribeMixer([](MixerScript&) {});
+    m_install.reset(new ScriptedMixer::Install(script));
     PreviewFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     skin.reset(new SkinDoubleClient);
@@ -14,6 +16,21 @@ void BarFixture::TearDown() {
     bar.reset();
     skin.reset();
     PreviewFixture::TearDown();
+    m_install.reset();
+}
+
+void BarFixture::DescribeMixer(const std::function<void(MixerScript&)>& describe) {
+    script = MixerScript();
+    script.dwVolume = 32768;
+    describe(script);
+    m_nMixerCallsSeen = 0;
+}
+
+std::vector<std::wstring> BarFixture::NewMixerCalls() {
+    std::vector<std::wstring> fresh(script.calls.begin() + static_cast<std::ptrdiff_t>(m_nMixerCallsSeen),
+                                    script.calls.end());
+    m_nMixerCallsSeen = script.calls.size();
+    return fresh;
 }
 
 void BarFixture::ReopenPreview() {

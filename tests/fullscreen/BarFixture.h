@@ -1,7 +1,8 @@
 // The full-screen bar of a preview window created in-process, with the engine double and the
-// skin double beside the test program. The bar object belongs to the test here; the preview
-// window's own bar is reached through full screen.
+// skin double beside the test program and a scripted mixer behind the video panel. The bar object belongs to the test
+// here; the preview window's own bar is reached through full screen.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "PreviewFixture.h"
 #include "fullscreen/QVCFullScreenBar.h"
 #include "testdoubles/skin/SkinDouble.h"
+#include "tests/panels/ScriptedMixer.h"
 
 class BarFixture : public PreviewFixture {
 protected:
@@ -34,6 +36,17 @@ protected:
 
     static int CALLBACK HostCallback(int nEvent, INT_PTR pParam, int nParam, void* pUser);
 
+    // Another sound device for the preview windows made from now on.
+    void DescribeMixer(const std::function<void(MixerScript&)>& describe);
+    // Mixer calls since the last look, e.g. "Set(40, 32768)".
+    std::vector<std::wstring> NewMixerCalls();
+
     std::unique_ptr<QVCFullScreenBar> bar;
     std::unique_ptr<SkinDoubleClient> skin;
+    // Speakers with volume 0..65535 at 32768 and a mute control; windows made later see changes.
+    MixerScript script;
+
+private:
+    std::unique_ptr<ScriptedMixer::Install> m_install;
+    size_t m_nMixerCallsSeen = 0;
 };

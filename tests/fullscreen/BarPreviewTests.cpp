@@ -10,7 +10,9 @@
 #include "MessagePump.h"
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
+#include "panels/CMixerVolume.h"
 #include "panels/CVideoControlDlg.h"
+#include "panels/CVolDlg.h"
 #include "skin/SkinPaths.h"
 
 namespace {
@@ -274,4 +276,50 @@ TEST_F(PreviewBar, HostDestroyingThePreviewWindowFromTheBarsCallbackTakesTheBarA
         EXPECT_EQ(dlg, nullptr);
         EXPECT_FALSE(IsWindow(hBar)) << "the bar goes with its preview window";
     }
+}
+
+TEST_F(PreviewBar, TheMuteButtonInvertsTheMixerThePanelThePopupAndTheBar) {
+    Load(L"C:\\media\\clip.avi");
+    RECT rcButton = {100, 400, 140, 420};
+    dlg->ShowVolumePopup(rcButton);
+    HWND hPopup = PreviewAccess::VolumePopup(dlg) ? PreviewAccess::VolumePopup(dlg)->m_hWnd : nullptr;
+    ASSERT_NE(hPopup, nullptr);
+    Toggle();
+    HWND hBar = OwnBarWindow();
+    HWND hPanelVolume = GetDlgItem(PreviewAccess::VideoPanel(dlg)->m_hWnd, IDC_VOLUME);
+    auto checked = [](HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    NewMixerCalls();
+    struct Step {
+        std::vector<std::wstring> calls;
+        bool bMuted;
+    } steps[] = {
+        {{L"Set(41, 1)", L"Set(40, 32768)"}, true},
+        {{L"Set(41, 0)", L"Set(40, 32768)"}, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.bMuted);
+        SendMessageW(hBar, WM_COMMAND, MAKEWPARAM(IDC_MUTE, BN_CLICKED), reinterpret_cast<LPARAM>(BarItem(IDC_MUTE)));
+        EXPECT_EQ(NewMixerCalls(), s.calls);
+        EXPECT_EQ(dlg->GetMixer()->IsMute(), s.bMuted);
+        EXPECT_EQ(checked(hPanelVolume), s.bMuted);
+        EXPECT_EQ(checked(GetDlgItem(hPopup, IDC_MUTE)), s.bMuted);
+        EXPECT_EQ(checked(BarItem(IDC_MUTE)), s.bMuted);
+    }
+}
+
+TEST_F(PreviewBar, HostDestroyingThePreviewWindowWhileTheBarsMuteIsWrittenTakesTheBarAlong) {
+    Load(L"C:\\media\\clip.avi");
+    Toggle();
+    HWND hBar = OwnBarWindow();
+    script.onSet = [&] {
+        if (!dlg) return;
+        dlg->DestroyWindow();
+        CWnd::DeleteWhenIdle(dlg);
+        dlg = nullptr;
+    };
+    SendMessageW(hBar, WM_COMMAND, MAKEWPARAM(IDC_MUTE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hBar, IDC_MUTE)));
+    script.onSet = nullptr;
+    EXPECT_EQ(dlg, nullptr);
+    EXPECT_FALSE(IsWindow(hBar));
 }

@@ -9,6 +9,7 @@
 
 #include "BarFixture.h"
 #include "ResourceIds.h"
+#include "panels/CMixerVolume.h"
 #include "engine/EngineMessages.h"
 
 namespace {
@@ -383,5 +384,81 @@ TEST_F(BarFixture, HostDestroyingThePreviewWindowInsideTheBarsCallLeavesTheBarUn
         EXPECT_EQ(dlg, nullptr) << "the host destroyed the preview window";
         EXPECT_TRUE(IsWindow(hBar));
         EXPECT_EQ(Text(IDC_FS_FILENAME), L"shown before the click");
+    }
+}
+
+TEST_F(BarFixture, MuteAndVolumeAsThePanelsMixerHasThem) {
+    struct Case {
+        const char* name;
+        void (*describe)(MixerScript&);
+        bool bShown;
+        bool bMuteChecked;
+        int nMin, nMax, nPos;
+    } cases[] = {
+        {"speakers", [](MixerScript&) {}, true, false, 0, 65535, 32768},
+        {"muted at start", [](MixerScript& s) { s.dwMute = 1; }, true, true, 0, 65535, 32768},
+        {"a range of its own",
+         [](MixerScript& s) {
+             s.dwVolumeMin = 100;
+             s.dwVolumeMax = 5000;
+             s.dwVolume = 700;
+         },
+         true, false, 100, 5000, 700},
+        {"no mute control", [](MixerScript& s) { s.bMuteControl = false; }, false, false, 0, 0, 0},
+        {"no device", [](MixerScript& s) { s.nDevs = 0; }, false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.reset();
+        dlg->DestroyWindow();
+        CWnd::DeleteWhenIdle(dlg);
+        DescribeMixer(c.describe);
+        ReopenPreview();
+        Load(L"C:\\media\\clip.avi");
+        bar.reset(new QVCFullScreenBar);
+        OpenBar();
+        EXPECT_EQ(Visible(IDC_MUTE), c.bShown);
+        EXPECT_EQ(Visible(IDC_FS_VOLUME), c.bShown);
+        EXPECT_EQ(Checked(IDC_MUTE), c.bMuteChecked);
+        if (!c.bShown) continue;
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMIN, 0, 0), c.nMin);
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMAX, 0, 0), c.nMax);
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETPOS, 0, 0), c.nPos);
+    }
+}
+
+TEST_F(BarFixture, TheVolumeSliderSetsTheMixerByItsOffsetFromTheMinimum) {
+    struct Case {
+        DWORD dwMin, dwMax;
+        int nPos;
+        std::vector<std::wstring> calls;
+        DWORD dwStored;
+    } cases[] = {
+        {0, 65535, 32768, {L"Set(40, 32768)"}, 32768},
+        {0, 65535, 65535, {L"Set(40, 65535)"}, 65535},
+        // 600 - 100 = 500, which the mixer's bounds keep.
+        {100, 5000, 600, {L"Set(40, 500)"}, 500},
+        // 150 - 100 = 50, below the bounds: the minimum is written.
+        {100, 5000, 150, {L"Set(40, 100)"}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPos);
+        bar.reset();
+        dlg->DestroyWindow();
+        CWnd::DeleteWhenIdle(dlg);
+        DescribeMixer([&](MixerScript& s) {
+            s.dwVolumeMin = c.dwMin;
+            s.dwVolumeMax = c.dwMax;
+        });
+        ReopenPreview();
+        Load(L"C:\\media\\clip.avi");
+        bar.reset(new QVCFullScreenBar);
+        OpenBar();
+        HWND hVolume = Item(IDC_FS_VOLUME);
+        SendMessageW(hVolume, TBM_SETPOS, TRUE, c.nPos);
+        NewMixerCalls();
+        SendMessageW(bar->m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, c.nPos), reinterpret_cast<LPARAM>(hVolume));
+        EXPECT_EQ(NewMixerCalls(), c.calls);
+        EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), c.dwStored);
     }
 }
