@@ -89,7 +89,7 @@ void QVCFullScreenBar::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL QVCFullScreenBar::OnInitDialog() {
-    BOOL bResult = CDialog::OnInitDialog();
+    CDialog::OnInitDialog();
     // The bar keeps its template's window text.
     AttachSkin(m_hookWnd, m_hWnd, "IDD_FullScreenBar.ini", SkinSlot::FullScreenBar);
     EnableToolTips(TRUE);
@@ -98,13 +98,14 @@ BOOL QVCFullScreenBar::OnInitDialog() {
         pSpare->EnableWindow(FALSE);
         pSpare->ShowWindow(SW_HIDE);
     }
-    if (!m_pPreview) return bResult;
+    // FALSE: the focus stays with the full-screen picture, whose window takes the keys (Escape).
+    if (!m_pPreview) return FALSE;
 
     ShowMediaControls();
     SetFileName(m_pPreview->GetFilePath());
     m_pPreview->UpdateFileCounter();
     SetTimer(IDT_FSBAR_HIDE, kHideTickMs);
-    return bResult;
+    return FALSE;
 }
 
 void QVCFullScreenBar::ShowMediaControls() {

@@ -57,7 +57,8 @@ void CQVPreviewDlg::PlaceFullScreenBar() {
     m_pFullScreenBar->GetClientRect(&rcBar);
     const int x = rcScreen.left + (rcScreen.right - rcScreen.left - rcBar.right) / 2;
     const int y = rcScreen.bottom - rcBar.bottom;
-    m_pFullScreenBar->SetWindowPos(&CWnd::wndTopMost, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+    // Not activated: the engine's full-screen window keeps the focus and with it the keys.
+    m_pFullScreenBar->SetWindowPos(&CWnd::wndTopMost, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CQVPreviewDlg::CloseFullScreenBar() {
@@ -99,7 +100,7 @@ void CQVPreviewDlg::OnEngineMouseMove(POINT pt) {
     if (!pBar) return;
     pBar->SetMouseOver(FALSE);
     pBar->SetIdleTime(0);
-    if (!pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOW);
+    if (!pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {

@@ -323,3 +323,20 @@ TEST_F(PreviewBar, HostDestroyingThePreviewWindowWhileTheBarsMuteIsWrittenTakesT
     EXPECT_EQ(dlg, nullptr);
     EXPECT_FALSE(IsWindow(hBar));
 }
+
+TEST_F(PreviewBar, NeitherEntryNorRevealTakesTheFocusFromThePicture) {
+    Load(L"C:\\media\\clip.avi");
+    HWND hPicture = engine->Window(1);
+    ASSERT_NE(hPicture, nullptr);
+    SetForegroundWindow(host->Get());
+    SetFocus(hPicture);
+    ASSERT_EQ(GetFocus(), hPicture);
+    Toggle();
+    HWND hBar = OwnBarWindow();
+    EXPECT_EQ(GetFocus(), hPicture) << "the engine's window keeps the keys";
+    EXPECT_NE(GetActiveWindow(), hBar);
+    ShowWindow(hBar, SW_HIDE);
+    engine->SendToDrain(WM_PV_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+    EXPECT_TRUE(IsWindowVisible(hBar));
+    EXPECT_EQ(GetFocus(), hPicture);
+}
