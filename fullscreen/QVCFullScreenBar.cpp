@@ -108,13 +108,22 @@ BOOL QVCFullScreenBar::OnInitDialog() {
     return FALSE;
 }
 
+void QVCFullScreenBar::ShowLoadedFile() {
+    if (!m_pPreview) return;
+    ShowMediaControls();
+    ShowPreviewPath();
+}
+
 void QVCFullScreenBar::ShowMediaControls() {
-    if (m_pPreview->GetMediaType() != PV_MEDIA_PHOTO) {
-        ShowVideoControls();
+    const bool bPhoto = m_pPreview->GetMediaType() == PV_MEDIA_PHOTO;
+    // A window made for a video shows these from its template; a video after a photo shows them again.
+    CWnd* const videoOnly[] = {&m_sliderSeek, &m_sliderVolume, &m_btnMute, &m_btnPlay, &m_btnStop, &m_btnSnapshot};
+    for (CWnd* pControl : videoOnly) pControl->ShowWindow(bPhoto ? SW_HIDE : SW_SHOW);
+    if (bPhoto) {
+        m_stcTime.SetWindowText(L"");
         return;
     }
-    CWnd* const videoOnly[] = {&m_sliderSeek, &m_sliderVolume, &m_btnMute, &m_btnPlay, &m_btnStop, &m_btnSnapshot};
-    for (CWnd* pControl : videoOnly) pControl->ShowWindow(SW_HIDE);
+    ShowVideoControls();
 }
 
 void QVCFullScreenBar::ShowVideoControls() {

@@ -35,6 +35,9 @@ public:
     // Shows the path shortened to the label; its tip shows it whole.
     void SetFileName(LPCWSTR pszPath);
     void ToggleMuteCheck();
+    // A file loaded while the bar is open (a host may load one at any time): its path and the
+    // controls of its kind of media.
+    void ShowLoadedFile();
     // With an unsaved crop the bar offers no other file: previous, next and the counter go.
     void HideNavigation();
     // The preview window restarts the hide countdown with these.

@@ -100,7 +100,9 @@ void CQVPreviewDlg::OnEngineMouseMove(POINT pt) {
     if (!pBar) return;
     pBar->SetMouseOver(FALSE);
     pBar->SetIdleTime(0);
-    if (!pBar->IsWindowVisible()) pBar->ShowWindow(SW_SHOWNOACTIVATE);
+    // Shown and brought up again: the engine's full-screen window may have come over the bar
+    // since it was placed (a load in full screen redraws it). Not activated, as on entry.
+    pBar->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {

@@ -97,6 +97,7 @@ BOOL CQVPreviewDlg::LoadPhoto(LPCWSTR pszPath) {
     m_pEngine->PutMessageDrain(m_hWnd);
     if (m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
     ShowPanel(m_pPhotoPanel);
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile();
     return TRUE;
 }
 
@@ -120,6 +121,7 @@ BOOL CQVPreviewDlg::LoadVideo(LPCWSTR pszPath, BOOL bThumbnail) {
     m_pEngine->PutMessageDrain(m_hWnd);
     if (m_pVideoPanel) m_pVideoPanel->RefreshZoomButton();
     ShowPanel(m_pVideoPanel);
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile();
     ShowSeekRange();
 
     if (!bPending) {

@@ -340,3 +340,20 @@ TEST_F(PreviewBar, NeitherEntryNorRevealTakesTheFocusFromThePicture) {
     EXPECT_TRUE(IsWindowVisible(hBar));
     EXPECT_EQ(GetFocus(), hPicture);
 }
+
+TEST_F(PreviewBar, ALoadInFullScreenChangesTheBarToTheControlsOfTheNewMedia) {
+    Load(L"C:\\media\\clip.avi");
+    Toggle();
+    engine->SendToDrain(WM_PV_POSITION, 45, 0);
+    const int videoOnly[] = {IDC_FS_SEEK, IDC_FS_VOLUME, IDC_MUTE, IDC_FS_PLAY, IDC_FS_STOP, IDC_SNAPSHOT};
+    for (int nID : videoOnly) EXPECT_TRUE(BarItemVisible(nID)) << nID;
+
+    Load(L"C:\\media\\Holiday.JPG");
+    for (int nID : videoOnly) EXPECT_FALSE(BarItemVisible(nID)) << "a photo: " << nID;
+    EXPECT_EQ(BarText(IDC_FS_TIME), L"") << "no time of the video before";
+    EXPECT_EQ(BarText(IDC_FS_FILENAME), L"C:\\media\\Holiday.JPG");
+
+    Load(L"C:\\media\\clip.avi");
+    for (int nID : videoOnly) EXPECT_TRUE(BarItemVisible(nID)) << "a video again: " << nID;
+    EXPECT_EQ(SendMessageW(BarItem(IDC_FS_PLAY), BM_GETCHECK, 0, 0), BST_CHECKED) << "it plays";
+}
