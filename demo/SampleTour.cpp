@@ -82,6 +82,15 @@ void DoubleClickPicture(HWND hPreview) {
     SendMessageW(hPicture, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(c.x, c.y));
 }
 
+// The pointer crossing the full-screen picture, which the engine reports to the preview window.
+void MovePointerOverPicture() {
+    POINT pt = {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 3};
+    HWND hPicture = WindowFromPoint(pt);
+    ScreenToClient(hPicture, &pt);
+    for (int nStep = 0; nStep < 2; ++nStep)
+        SendMessageW(hPicture, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x + 10 * nStep, pt.y + 10 * nStep));
+}
+
 // Names the windows of the list that no visible window shows.
 struct Expected {
     int nControlId;
@@ -160,5 +169,21 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
              return GetStatus(hPreview) == PV_STATUS_FULLSCREEN ? Missing({kFullScreenBar}) : L"full screen";
          },
          true},
+        {png(L"07-full-screen-bar-hidden"), [] {}, 2600,
+         [] { return HolderOf(kFullScreenBar.nControlId) ? L"the bar hidden after two idle seconds" : L""; }, true},
+        {png(L"08-full-screen-bar-revealed"), [] { MovePointerOverPicture(); }, 600,
+         [] { return Missing({kFullScreenBar}); }, true},
+        {png(L"09-full-screen-next-file"),
+         [] {
+             // The pointer rests on the bar's button and then moves on: the bar stays in view.
+             if (Click(IDC_FS_NEXT)) MovePointerOverPicture();
+         },
+         800, [] { return Missing({kFullScreenBar}); }, true},
+        {png(L"10-full-screen-left"), [] { Click(IDC_FS_EXIT); }, 1200,
+         [hPreview] {
+             return GetStatus(hPreview) != PV_STATUS_FULLSCREEN && !HolderOf(kFullScreenBar.nControlId)
+                        ? L""
+                        : L"the window out of full screen";
+         }},
     };
 }
