@@ -1,11 +1,12 @@
 // Demo host: a small viewer that embeds one preview window, as a host application would.
 //
-//   QVDemo.exe [--screenshot out.png | --screenshot-tour folder] [file-or-folder ...]
+//   QVDemo.exe [--skin skin-file] [--screenshot out.png | --screenshot-tour folder] [file-or-folder ...]
 //
 // It shows the files given, or the photos and videos of a folder given, in name order; with
 // nothing given, a sample set it makes on first run. --screenshot saves a picture of the window
 // showing the first file and exits; --screenshot-tour goes through the states of the sample set
-// and saves a picture of each into the folder (for machines without a real display).
+// and saves a picture of each into the folder (for machines without a real display). --skin
+// hands the library a skin file (\Skins\Sunny\Sunny.bff for the light one beside the demo).
 #include <windows.h>
 
 #include <cstdio>
@@ -25,6 +26,7 @@
 namespace {
 
 struct Options {
+    std::wstring skin;
     std::wstring screenshot;
     std::wstring tourFolder;
     std::vector<std::wstring> paths;
@@ -34,7 +36,9 @@ Options ParseOptions(int argc, wchar_t** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
-        if (arg == L"--screenshot" && i + 1 < argc)
+        if (arg == L"--skin" && i + 1 < argc)
+            options.skin = argv[++i];
+        else if (arg == L"--screenshot" && i + 1 < argc)
             options.screenshot = argv[++i];
         else if (arg == L"--screenshot-tour" && i + 1 < argc)
             options.tourFolder = argv[++i];
@@ -70,6 +74,8 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::wstring> files = ExpandPaths(options.paths);
     if (files.empty() || !options.tourFolder.empty()) files = ListMediaFolder(MakeSampleFolder());
 
+    // Before the preview window: its dialogs read the skin when they are made.
+    if (!options.skin.empty()) SetBffPathName(options.skin.c_str());
     DemoViewer viewer;
     if (!viewer.Create()) {
         wprintf(L"the demo window or its preview window could not be made\n");

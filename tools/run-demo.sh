@@ -25,5 +25,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
 fi
 mkdir -p "$TOUR"
 rm -f "$TOUR"/*.png
-qv_in_display bash "$ROOT/tools/run-demo.sh" --in-display "$@"
+rc=0
+qv_in_display bash "$ROOT/tools/run-demo.sh" --in-display "$@" || rc=$?
 echo "Screenshot tour: $TOUR"
+exit $rc

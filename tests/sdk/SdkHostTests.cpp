@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gdiplus.h>
+
 #include <string>
 #include <vector>
 
 #include "ScopedDC.h"
 #include "AviFixture.h"
+#include "GdiplusSession.h"
+#include "ScopedGpImage.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
 #include "TestBitmap.h"
@@ -21,9 +25,9 @@ std::wstring SdkBin() { return StagingFolder::BinFolder() + L"\\..\\sdk-under-te
 // A program of the SDK's bin/ folder, started there with its arguments.
 class SdkProgram {
 public:
-    explicit SdkProgram(const std::wstring& program, const std::wstring& argument = L"") {
+    explicit SdkProgram(const std::wstring& program, const std::vector<std::wstring>& arguments = {}) {
         std::wstring line = L"\"" + SdkBin() + L"\\" + program + L"\"";
-        if (!argument.empty()) line += L" \"" + argument + L"\"";
+        for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
         STARTUPINFOW si = {};
         si.cb = sizeof(si);
         PROCESS_INFORMATION pi = {};
@@ -118,6 +122,30 @@ void ExpectTitlesAfterKeys(HWND hMain, const wchar_t* pszFirstTitle, const std::
     }
 }
 
+// A PNG file's size and one of its pixels; a width of 0 when it cannot be read.
+struct PngPixel {
+    UINT nWidth = 0;
+    UINT nHeight = 0;
+    COLORREF colour = CLR_INVALID;
+};
+
+// The pixel at (x, y), counted back from the right and bottom edges when negative.
+PngPixel ReadPng(const std::wstring& path, int x, int y) {
+    using namespace Gdiplus::DllExports;
+    GdiplusSession gdiplus;
+    ScopedGpImage image;
+    PngPixel result;
+    if (GdipCreateBitmapFromFile(path.c_str(), image.OutBitmap()) != Gdiplus::Ok) return result;
+    GdipGetImageWidth(image.Get(), &result.nWidth);
+    GdipGetImageHeight(image.Get(), &result.nHeight);
+    Gdiplus::ARGB argb = 0;
+    auto* pBitmap = reinterpret_cast<Gdiplus::GpBitmap*>(image.Get());
+    if (GdipBitmapGetPixel(pBitmap, x < 0 ? int(result.nWidth) + x : x, y < 0 ? int(result.nHeight) + y : y, &argb) ==
+        Gdiplus::Ok)
+        result.colour = RGB(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF);
+    return result;
+}
+
 }  // namespace
 
 // The sample shows the photo it is given, names it in its title once the library reported it
@@ -127,7 +155,7 @@ TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
     ASSERT_TRUE(photos.WriteText(L"magenta.bmp", Bmp24(320, 240, kPhotoColour, kPhotoColour)));
     std::wstring photo = photos.PathOf(L"magenta.bmp");
 
-    SdkProgram sample(L"MinimalHost.exe", photo);
+    SdkProgram sample(L"MinimalHost.exe", {photo});
     ASSERT_TRUE(sample.Started()) << "no MinimalHost.exe in the SDK's bin folder";
     HWND hMain = sample.WaitForWindow(L"QVMinimalHost", 20000);
     ASSERT_NE(hMain, nullptr) << "the sample showed no window";
@@ -166,7 +194,7 @@ TEST(SdkDemo, ShowsAFolderInNameOrderStepsWithTheArrowKeysAndEndsWithEscape) {
         ASSERT_TRUE(folder.WriteText(pszName, Bmp24(64, 48, kPhotoColour, kPhotoColour)));
     ASSERT_TRUE(folder.WriteText(L"a-notes.txt", "not a picture"));
 
-    SdkProgram demo(L"QVDemo.exe", folder.Path());
+    SdkProgram demo(L"QVDemo.exe", {folder.Path()});
     ASSERT_TRUE(demo.Started());
     HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
     ASSERT_NE(hMain, nullptr);
@@ -231,4 +259,27 @@ TEST(SdkDemo, WithoutFilesShowsItsOwnSampleSetVideoIncluded) {
                           });
     PostMessageW(hMain, WM_CLOSE, 0, 0);
     EXPECT_EQ(demo.WaitForExit(10000), 0u);
+}
+
+// The tour, run from the SDK folder, saves a picture of every state in the default skin the folder
+// ships: the photo panel's background between its button groups, and the backdrop around the
+// video, which only the skin's Def.ini gives.
+TEST(SdkDemo, ScreenshotTourSavesEveryStateInTheShippedSkin) {
+    StagingFolder folder;
+    SdkProgram demo(L"QVDemo.exe", {L"--screenshot-tour", folder.Path()});
+    ASSERT_TRUE(demo.Started());
+    EXPECT_NE(demo.WaitForExit(50000), DWORD(STILL_ACTIVE)) << "the tour did not end";
+    for (const wchar_t* pszName : {L"01-photo-panel", L"02-video-panel", L"03-zoom-popup", L"04-volume-popup",
+                                   L"05-crop-selection", L"06-full-screen-bar"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        PngPixel png = ReadPng(folder.PathOf(std::wstring(pszName) + L".png"), 0, 0);
+        EXPECT_GT(png.nWidth, 400u);
+        EXPECT_GT(png.nHeight, 300u);
+    }
+    const COLORREF kDefaultSkinBackground = RGB(0x22, 0x26, 0x2B);
+    PngPixel panel = ReadPng(folder.PathOf(L"01-photo-panel.png"), 400, -6);
+    EXPECT_TRUE(Near(panel.colour, kDefaultSkinBackground)) << "the photo panel shows " << std::hex << panel.colour;
+    const COLORREF kDefaultSkinBackdrop = RGB(0x14, 0x17, 0x1A);
+    PngPixel backdrop = ReadPng(folder.PathOf(L"02-video-panel.png"), 100, 200);
+    EXPECT_TRUE(Near(backdrop.colour, kDefaultSkinBackdrop)) << "the backdrop is " << std::hex << backdrop.colour;
 }
