@@ -33,11 +33,12 @@ HWND HolderOf(int nControlId) {
     return search.hHolder;
 }
 
-// Clicks the button as the mouse would; false when no visible window shows it.
+// Clicks the button as the mouse would; false when no visible window shows it enabled.
 bool Click(int nControlId) {
     HWND hHolder = HolderOf(nControlId);
-    if (!hHolder) return false;
-    SendMessageW(GetDlgItem(hHolder, nControlId), BM_CLICK, 0, 0);
+    HWND hButton = hHolder ? GetDlgItem(hHolder, nControlId) : nullptr;
+    if (!hButton || !IsWindowEnabled(hButton)) return false;
+    SendMessageW(hButton, BM_CLICK, 0, 0);
     return true;
 }
 
