@@ -219,7 +219,7 @@ TEST(SdkDemo, AviOfZerosIsRefusedAtOnceAndTheViewerGoesOn) {
     video.index = false;
     const std::vector<uint8_t> bytes = video.Bytes();
     ASSERT_TRUE(folder.WriteText(L"a-zeros.avi", std::string(bytes.begin(), bytes.end())));
-    ASSERT_TRUE(folder.WriteText(L"b-photo.bmp", SolidBmp(64, 48, kPhotoColour)));
+    ASSERT_TRUE(folder.WriteText(L"b-photo.bmp", Bmp24(64, 48, kPhotoColour, kPhotoColour)));
     {
         ScopedHandle file(
             CreateFileW(folder.PathOf(L"a-zeros.avi").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -229,7 +229,7 @@ TEST(SdkDemo, AviOfZerosIsRefusedAtOnceAndTheViewerGoesOn) {
                     SetEndOfFile(file.Get()));
     }
 
-    SdkProgram demo(L"QVDemo.exe", folder.Path());
+    SdkProgram demo(L"QVDemo.exe", {folder.Path()});
     ASSERT_TRUE(demo.Started());
     HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
     ASSERT_NE(hMain, nullptr);
