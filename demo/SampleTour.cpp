@@ -125,7 +125,7 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
          [] { return Missing({kPhotoPanel}); }},
         {png(L"02-video-panel"), [&viewer] { viewer.ShowFileNamed(kSampleVideo); }, 2500,
          [] { return Missing({kVideoPanel}); }},
-        {png(L"03-zoom-popup-10"),
+        {png(L"03-zoom-popup"),
          [&viewer] {
              viewer.ShowFileNamed(kSamplePortrait);
              Click(IDC_ZOOM);
@@ -135,11 +135,11 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
          [] {
              return Missing({kPhotoPanel, kZoomPopup});
          }},
-        {png(L"04-zoom-popup-300"), [] { PressKey(IDC_ZOOM_SLIDER, VK_HOME); }, 1000,
+        {png(L"03b-zoom-popup-300"), [] { PressKey(IDC_ZOOM_SLIDER, VK_HOME); }, 1000,
          [] {
              return Missing({kPhotoPanel, kZoomPopup});
          }},
-        {png(L"05-volume-popup"),
+        {png(L"04-volume-popup"),
          [&viewer] {
              viewer.ShowFileNamed(kSampleVideo);
              Click(IDC_VOLUME);
@@ -149,17 +149,17 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
          [] {
              return Missing({kVideoPanel, kVolumePopup});
          }},
-        {png(L"06-volume-popup-muted"), [] { Click(IDC_MUTE); }, 1000,
+        {png(L"04b-volume-popup-muted"), [] { Click(IDC_MUTE); }, 1000,
          [] {
              return Missing({kVideoPanel, kVolumePopup});
          }},
-        {png(L"07-crop-selection"),
+        {png(L"05-crop-selection"),
          [&viewer, hPreview] {
              viewer.ShowFileNamed(kSampleLarge);
              if (Click(IDC_CROP)) DragAcrossPicture(hPreview);
          },
          1000, [] { return Missing({kCropPanel}); }},
-        {png(L"08-full-screen-bar"),
+        {png(L"06-full-screen-bar"),
          [&viewer, hPreview] {
              Click(IDC_CROP_CANCEL);
              viewer.ShowFileNamed(kSampleVideo);
@@ -170,17 +170,17 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
              return GetStatus(hPreview) == PV_STATUS_FULLSCREEN ? Missing({kFullScreenBar}) : L"full screen";
          },
          true},
-        {png(L"07-full-screen-bar-hidden"), [] {}, 2600,
+        {png(L"06b-full-screen-bar-hidden"), [] {}, 2600,
          [] { return HolderOf(kFullScreenBar.nControlId) ? L"the bar hidden after two idle seconds" : L""; }, true},
-        {png(L"08-full-screen-bar-revealed"), [] { MovePointerOverPicture(); }, 600,
+        {png(L"06c-full-screen-bar-revealed"), [] { MovePointerOverPicture(); }, 600,
          [] { return Missing({kFullScreenBar}); }, true},
-        {png(L"09-full-screen-next-file"),
+        {png(L"06d-full-screen-next-file"),
          [] {
              // The pointer rests on the bar's button and then moves on: the bar stays in view.
              if (Click(IDC_FS_NEXT)) MovePointerOverPicture();
          },
          800, [] { return Missing({kFullScreenBar}); }, true},
-        {png(L"10-full-screen-left"), [] { Click(IDC_FS_EXIT); }, 1200,
+        {png(L"06e-full-screen-left"), [] { Click(IDC_FS_EXIT); }, 1200,
          [hPreview] {
              return GetStatus(hPreview) != PV_STATUS_FULLSCREEN && !HolderOf(kFullScreenBar.nControlId)
                         ? L""

@@ -79,7 +79,7 @@ TEST(HostUnload, HostWindowDestroyedTakesEverythingOfTheWindowOffScreen) {
     };
     const Case cases[] = {
         {L"playing", L"unload-clip.avi", PV_STATUS_PLAYING, "1", "0"},
-        {L"fullscreen", L"unload-clip.avi", PV_STATUS_FULLSCREEN, "2", "0"},
+        {L"fullscreen", L"unload-clip.avi", PV_STATUS_FULLSCREEN, "3", "0"},  // with the full-screen bar
         {L"popup", L"unload-photo.bmp", PV_STATUS_STOPPED, "2", "1"},
     };
     for (const Case& c : cases) {
