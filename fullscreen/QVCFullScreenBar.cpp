@@ -3,6 +3,7 @@
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
 #include "panels/CMixerVolume.h"
+#include "panels/PlayTime.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinPaths.h"
 
@@ -24,15 +25,6 @@ const int kSkinnedControls[] = {IDC_FS_PLAY, IDC_FS_STOP, IDC_FS_PREVIOUS, IDC_F
 // Tested in this order for the control under a tip; the last one containing the point wins.
 const int kTipControls[] = {IDC_FS_SEEK, IDC_FS_VOLUME, IDC_FS_EXIT,  IDC_FS_PREVIOUS, IDC_FS_NEXT,
                             IDC_FS_PLAY, IDC_FS_STOP,   IDC_SNAPSHOT, IDC_MUTE,        IDC_FS_FILENAME};
-
-// The same clock as the video panel's: hours, minutes and seconds of two digits each below a day,
-// the whole hours without leading zeros from then on.
-CString FormatSeconds(int nSeconds) {
-    CString text;
-    text.Format(L"%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
-    if (nSeconds / 3600 >= 24) text.Format(L"%d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
-    return text;
-}
 
 bool IsSeekCode(int nCode) {
     return nCode == TB_PAGEUP || nCode == TB_PAGEDOWN || nCode == TB_THUMBPOSITION || nCode == TB_THUMBTRACK ||
@@ -175,8 +167,8 @@ void QVCFullScreenBar::UpdatePosition(int nPos) {
     if (m_bSeeking) return;
     if (m_nLength != 0) SetSeekPos(nPos);
     if (!m_pPreview) return;
-    CString text = FormatSeconds(nPos / 10) + L" / " + FormatSeconds(m_nLength / 10);
-    m_stcTime.SetWindowText(text);
+    // The same clock as the video panel's.
+    m_stcTime.SetWindowText(FormatPlayTime(nPos, m_nLength > 0 ? m_nLength : 0));
 }
 
 void QVCFullScreenBar::UpdatePlayState() {

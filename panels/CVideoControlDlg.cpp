@@ -5,21 +5,11 @@
 #include "CString.h"
 #include "ResourceIds.h"
 #include "panels/PanelSkin.h"
+#include "panels/PlayTime.h"
 #include "panels/PreviewCall.h"
 #include "skin/SkinMessages.h"
 
 namespace {
-
-// "%H:%M:%S" below a day, else the total hours and "%M:%S".
-CString FormatSeconds(unsigned long long s) {
-    unsigned long long hours = s / 3600;
-    unsigned minutes = static_cast<unsigned>(s / 60 % 60);
-    unsigned seconds = static_cast<unsigned>(s % 60);
-    CString text;
-    text.Format(L"%02llu:%02u:%02u", hours, minutes, seconds);
-    if (hours >= 24) text.Format(L"%llu:%02u:%02u", hours, minutes, seconds);
-    return text;
-}
 
 // The trackbar codes that seek: paging, the thumb and the end of a drag; line steps and
 // Home/End only move the thumb until one of these follows.
@@ -120,10 +110,7 @@ void CVideoControlDlg::UpdatePosition(int nPos) {
     if (m_bSeeking) return;
     if (m_nLength != 0) m_sliderSeek.SetPos(nPos);
     if (!m_pPreview) return;
-    // Tenths are cut, not rounded; a position before the start counts as 0.
-    unsigned long long position = nPos > 0 ? static_cast<unsigned long long>(nPos / 10) : 0;
-    CString text = FormatSeconds(position) + L" / " + FormatSeconds(m_nLength / 10);
-    SetTimeText(text);
+    SetTimeText(FormatPlayTime(nPos, m_nLength));
 }
 
 void CVideoControlDlg::SetTimeText(LPCWSTR pszText) {
