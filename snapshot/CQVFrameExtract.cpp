@@ -21,7 +21,9 @@ namespace {
 // uses whatever decoder the platform finds.
 const CLSID kClsidH264Decoder = {0xFAAD2DBC, 0x6126, 0x469A, {0xB0, 0xA8, 0xBB, 0x9E, 0xF1, 0x78, 0x21, 0x21}};
 
-std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{&::OutputDebugStringW};
+// Nowhere by default: the debug output costs about 17 us a line under Wine, and a run that skips
+// a few hundred frames writes two lines for each.
+std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{nullptr};
 
 // A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
 // writing the result.
@@ -76,12 +78,14 @@ CQVFrameExtract::~CQVFrameExtract() { Reset(); }
 void CQVFrameExtract::SetTraceSink(TraceSink pfnSink) { g_pfnTraceSink = pfnSink; }
 
 void CQVFrameExtract::TraceLine(LPCWSTR pszFormat, ...) {
+    const TraceSink pfnSink = g_pfnTraceSink.load();
+    if (!pfnSink) return;
     wchar_t szLine[128];
     va_list args;
     va_start(args, pszFormat);
     const int n = std::vswprintf(szLine, sizeof szLine / sizeof szLine[0], pszFormat, args);
     va_end(args);
-    if (n >= 0) g_pfnTraceSink.load()(szLine);
+    if (n >= 0) pfnSink(szLine);
 }
 
 void CQVFrameExtract::Reset() {
@@ -183,7 +187,9 @@ HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath, const GUID& subtype) {
     mt.subtype = subtype;
     mt.formattype = GUID_NULL;
     pGrabber->SetMediaType(&mt);
-    pGrabber->SetBufferSamples(TRUE);
+    // Frames are read in the callback: a kept copy of every sample, skipped ones too, would only
+    // cost a frame's copy each.
+    pGrabber->SetBufferSamples(FALSE);
 
     hr = ::CoCreateInstance(CLSID_NullRenderer, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pNullRenderer.AsVoid());
     if (FAILED(hr)) return hr;

@@ -53,7 +53,7 @@ public:
     // thread leaves COM.
     void Reset();
 
-    // Where the trace lines go; OutputDebugStringW unless a test listens.
+    // Where the trace lines go; nowhere (null) unless a test listens.
     typedef void(WINAPI* TraceSink)(LPCWSTR pszLine);
     static void SetTraceSink(TraceSink pfnSink);
 

@@ -31,11 +31,16 @@ FrameWriteQueue::~FrameWriteQueue() { Finish(); }
 
 void FrameWriteQueue::StartWriters(size_t nFrameBytes, size_t nWorkBytes) {
     size_t nWriters = std::max(1u, std::thread::hardware_concurrency());
-    // Each writer holds the frame in hand and its conversion, and one more frame may wait.
-    const size_t nPerWriter = std::max<size_t>(1, nFrameBytes + nWorkBytes);
-    const size_t nAffordable = nFrameBytes < kMaxBytes ? (kMaxBytes - nFrameBytes) / nPerWriter : 1;
+    // A writer of decoder frames hands its frame back once converted and encodes from its own
+    // buffer; a writer of RGB24 frames encodes from the frame it holds. Writers come before
+    // frames waiting: an encode takes many times a decode, so two frames waiting keep every
+    // writer busy.
+    const size_t nPerWriter = std::max<size_t>(1, m_bDecoded ? nWorkBytes : nFrameBytes);
+    const size_t nWaiting = 2 * nFrameBytes;
+    const size_t nAffordable = nWaiting < kMaxBytes ? (kMaxBytes - nWaiting) / nPerWriter : 1;
     nWriters = std::max<size_t>(1, std::min(nWriters, nAffordable));
-    m_nMaxBytesHeld = nWriters * nWorkBytes < kMaxBytes ? kMaxBytes - nWriters * nWorkBytes : 0;
+    const size_t nEncodeBytes = m_bDecoded ? nWriters * nWorkBytes : 0;
+    m_nMaxBytesHeld = nEncodeBytes < kMaxBytes ? kMaxBytes - nEncodeBytes : 0;
     try {
         m_spare.reserve(nFrameBytes > 0 ? m_nMaxBytesHeld / nFrameBytes + 1 : 1);
         for (size_t i = 0; i < nWriters; ++i) m_threads.emplace_back(&FrameWriteQueue::WriterLoop, this);
@@ -90,10 +95,27 @@ void FrameWriteQueue::Finish() {
 
 BOOL FrameWriteQueue::Write(LPCWSTR pszPath, const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const {
     if (!m_bDecoded) return CSnapFrameFiles::WriteFrame(pszPath, m_nWidth, m_nHeight, pBits, long(nBytes));
+    return WriteConverted(pszPath, Convert(pBits, nBytes, work), work);
+}
+
+bool FrameWriteQueue::Convert(const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const {
     work.resize(m_converter.OutputSize());
+    return m_converter.ConvertInto(pBits, nBytes, work.data());
+}
+
+BOOL FrameWriteQueue::WriteConverted(LPCWSTR pszPath, bool bConverted, const std::vector<BYTE>& work) const {
     // A sample too small for its layout is written as no bytes: the write fails and leaves no file.
-    const bool bConverted = m_converter.ConvertInto(pBits, nBytes, work.data());
     return CSnapFrameFiles::WriteFrame(pszPath, m_nWidth, m_nHeight, work.data(), bConverted ? long(work.size()) : 0);
+}
+
+void FrameWriteQueue::Release(std::vector<BYTE>& bits) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nBytesHeld -= bits.size();
+        // Within the room reserved at the start: a spare never outnumbers the frames held.
+        if (m_spare.size() < m_spare.capacity()) m_spare.push_back(std::move(bits));
+    }
+    m_space.notify_all();
 }
 
 void FrameWriteQueue::WriterLoop() {
@@ -107,17 +129,20 @@ void FrameWriteQueue::WriterLoop() {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
+        bool bReleased = false;
         try {
-            Write(job.strPath, job.bits.data(), job.bits.size(), work);
+            if (m_bDecoded) {
+                const bool bConverted = Convert(job.bits.data(), job.bits.size(), work);
+                // The frame goes back to the queue before the encode, the longest step.
+                Release(job.bits);
+                bReleased = true;
+                WriteConverted(job.strPath, bConverted, work);
+            } else {
+                Write(job.strPath, job.bits.data(), job.bits.size(), work);
+            }
         } catch (...) {
             // Out of memory while converting, naming or encoding: that frame is lost, the others go on.
         }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_nBytesHeld -= job.bits.size();
-            // Within the room reserved at the start: a spare never outnumbers the frames held.
-            if (m_spare.size() < m_spare.capacity()) m_spare.push_back(std::move(job.bits));
-        }
-        m_space.notify_all();
+        if (!bReleased) Release(job.bits);
     }
 }

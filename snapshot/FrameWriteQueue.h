@@ -1,8 +1,9 @@
 // Writes snapshot frames as JPEG files on threads of its own, so that colour conversion and
 // encoding (the slowest steps of a snapshot) overlap decoding and each other. A frame is copied
 // when queued, in the layout it arrives in; the writers turn decoder frames into RGB24. Frames
-// waiting, frames being written and the writers' own buffers stay within 64 MB, and the writers
-// are as many as the machine has cores and that much memory allows.
+// waiting, frames being converted or written and the writers' own buffers stay within 64 MB, and
+// the writers are as many as the machine has cores and that much memory allows with two frames
+// waiting.
 #pragma once
 #include <windows.h>
 
@@ -41,6 +42,11 @@ private:
     void WriterLoop();
     // Converts when needed (into work, sized as needed) and writes; FALSE when not written.
     BOOL Write(LPCWSTR pszPath, const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const;
+    // A decoder frame into work, sized as needed; false when the sample is too small.
+    bool Convert(const BYTE* pBits, size_t nBytes, std::vector<BYTE>& work) const;
+    BOOL WriteConverted(LPCWSTR pszPath, bool bConverted, const std::vector<BYTE>& work) const;
+    // A frame's bytes no longer held: its buffer is kept for the next frame.
+    void Release(std::vector<BYTE>& bits);
 
     const int m_nWidth;
     const int m_nHeight;

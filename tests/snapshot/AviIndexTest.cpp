@@ -46,7 +46,7 @@ protected:
         g_trace.clear();
         CQVFrameExtract::SetTraceSink(&RecordTrace);
     }
-    void TearDown() override { CQVFrameExtract::SetTraceSink(&::OutputDebugStringW); }
+    void TearDown() override { CQVFrameExtract::SetTraceSink(nullptr); }
 
     BOOL Read(const std::vector<uint8_t>& bytes) {
         g_trace.clear();

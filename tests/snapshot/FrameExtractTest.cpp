@@ -72,7 +72,7 @@ protected:
         g_trace.clear();
         CQVFrameExtract::SetTraceSink(&RecordTrace);
     }
-    void TearDown() override { CQVFrameExtract::SetTraceSink(&::OutputDebugStringW); }
+    void TearDown() override { CQVFrameExtract::SetTraceSink(nullptr); }
 
     // Opens a fresh extractor on the file and runs it; the result of the run.
     HRESULT Extract(const std::wstring& path, LONGLONG llStart, int nCount, Delivery& delivery, int nAbortBefore = 0) {
