@@ -7,6 +7,7 @@
 #include <new>
 
 #include "AviIndexReader.h"
+#include "AviLayoutCheck.h"
 #include "FileByteSource.h"
 #include "SampleGrabberCallback.h"
 #include "ScopedMediaType.h"
@@ -66,6 +67,13 @@ bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
     else
         return false;
     return true;
+}
+
+// A file the platform's graph building would grind through for minutes, beyond the reach of
+// Cancel, is refused here. A file that cannot be opened is left to the graph's own failure.
+bool LayoutRefused(LPCWSTR pszPath, const std::atomic<bool>& bAbort) {
+    FileByteSource file(pszPath);
+    return file.IsOpen() && !AviLayoutCheck(file, &bAbort).LooksPlayable();
 }
 
 }  // namespace
@@ -146,6 +154,7 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
     Reset();
     if (m_bAborted) return E_ABORT;
+    if (LayoutRefused(pszPath, m_bAborted)) return m_bAborted ? E_ABORT : VFW_E_INVALID_FILE_FORMAT;
     m_bAviIndex = ReadAviIndex(pszPath);
     if (m_bAborted) return E_ABORT;
     HRESULT hr = E_FAIL;

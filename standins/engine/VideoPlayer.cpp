@@ -1,6 +1,6 @@
 #include "VideoPlayer.h"
 
-#include "AviLayoutCheck.h"
+#include "snapshot/AviLayoutCheck.h"
 #include "snapshot/FileByteSource.h"
 
 namespace {

@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
-#include <thread>
 
 #include "AviFixture.h"
-#include "ScopedHandle.h"
 #include "SnapTestFiles.h"
 #include "snapshot/CQVFrameExtract.h"
 
@@ -105,6 +103,13 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
     AviFixture noIndexFixture = Video(100, 1);
     noIndexFixture.index = false;
     const std::wstring noIndex = m_files.Write(L"noindex.avi", noIndexFixture.Bytes());
+    // Zeros after the last chunk, which the platform copes with: a gigabyte after the index, a
+    // few kilobytes without one.
+    const std::vector<uint8_t> keys120Bytes = Video(400, 120).Bytes(), noIndexBytes = noIndexFixture.Bytes();
+    const std::wstring keys120Zeros =
+        m_files.WriteSparse(L"keys120-zeros.avi", keys120Bytes, keys120Bytes.size() + 1024ULL * 1024 * 1024);
+    const std::wstring noIndexZeros =
+        m_files.WriteSparse(L"noindex-zeros.avi", noIndexBytes, noIndexBytes.size() + 4096);
     struct Case {
         const char* name;
         const std::wstring* file;
@@ -121,6 +126,8 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
         {"inside a frame", &keys120, 250 * kFrameTime + kFrameTime / 2, 250, 10, L"Key frame 2 = 240"},
         {"a hair before a frame", &keys120, 250 * kFrameTime - 10, 250, 10, L"Key frame 2 = 240"},
         {"file without index", &noIndex, 20 * kFrameTime, 20, 0, nullptr},
+        {"a gigabyte of zeros after the index", &keys120Zeros, 250 * kFrameTime, 250, 10, L"Key frame 2 = 240"},
+        {"4 KB of zeros after a file without index", &noIndexZeros, 20 * kFrameTime, 20, 0, nullptr},
         {"30000/1001 frames per second, after a key frame", &ntsc, ntscStart(250), 250, 10, L"Key frame 2 = 240"},
         {"30000/1001 frames per second, before a key frame", &ntsc, ntscStart(239), 239, 119, L"Key frame 1 = 120"},
         {"30000/1001 frames per second, on a key frame", &ntsc, ntscStart(240), 240, 0, L"Key frame 2 = 240"},
@@ -217,30 +224,29 @@ TEST_F(FrameExtractTest, AbortBeforeTheRunEndsItWithoutAFrame) {
     EXPECT_TRUE(delivery.frames.empty());
 }
 
-// A header, then 2 GB of zeros made as a sparse file: a walk of empty chunks that takes
-// seconds, and a file on which the platform's graph building does not come back for minutes.
-TEST_F(FrameExtractTest, AbortDuringTheIndexWalkEndsOpenFileAndEveryLaterCall) {
-    AviFixture header = Video(10, 1);
-    header.index = false;
-    const std::wstring path = m_files.Write(L"zeros.avi", header.Bytes());
-    {
-        ScopedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        ASSERT_TRUE(file.IsValid());
-        LARGE_INTEGER size;
-        size.QuadPart = 2048LL * 1024 * 1024;
-        ASSERT_TRUE(::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN));
-        ASSERT_TRUE(::SetEndOfFile(file.Get()));
-    }
+// Files on which the platform's graph building does not come back for minutes, nor for an
+// abort, are refused before it starts; the extractor opens a real video afterwards.
+TEST_F(FrameExtractTest, ZeroRunLayoutsAreRefusedBeforeTheGraphIsBuilt) {
     CQVFrameExtract extract;
-    std::thread aborter([&] {
-        ::Sleep(50);
-        extract.AbortCapture();
-    });
+    int w = -1, h = -1;
+    for (const ZeroRunAvi& avi : ZeroRunAvis()) {
+        SCOPED_TRACE(avi.pszName);
+        const std::wstring path = m_files.WriteSparse(L"zeros.avi", avi.head, avi.size);
+        EXPECT_EQ(VFW_E_INVALID_FILE_FORMAT, extract.OpenFile(path.c_str()));
+        EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
+    }
+    EXPECT_EQ(S_OK, extract.OpenFile(m_files.Write(L"ok.avi", Video(10, 1).Bytes()).c_str()));
+}
+
+// The abort is for good: a later open fails too, before it reads or builds anything.
+TEST_F(FrameExtractTest, AnAbortEndsOpenFileAndEveryLaterCall) {
+    const std::wstring path = m_files.Write(L"ok.avi", Video(10, 1).Bytes());
+    CQVFrameExtract extract;
+    extract.AbortCapture();
     EXPECT_EQ(E_ABORT, extract.OpenFile(path.c_str()));
-    aborter.join();
+    int w = -1, h = -1;
+    EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
     EXPECT_EQ(E_ABORT, extract.ExtractFrames(0, 30, &Delivery::Callback, nullptr));
-    const std::wstring ok = m_files.Write(L"ok.avi", Video(10, 1).Bytes());
-    EXPECT_EQ(E_ABORT, extract.OpenFile(ok.c_str()));
 }
 
 TEST_F(FrameExtractTest, FailuresBeforeARun) {

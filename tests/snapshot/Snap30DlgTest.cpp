@@ -283,9 +283,16 @@ TEST_F(Snap30DlgTest, CompressedVideoGivesTheExactFramesFromAnyPosition) {
     }
 }
 
+// Among them AVI files the platform's graph building would grind through for minutes.
 TEST_F(Snap30DlgTest, UnreadableVideoWritesNothingAndCloses) {
-    const std::wstring notVideo = m_sources.Write(L"junk.avi", std::vector<uint8_t>(4000, 0x41));
-    for (const std::wstring& source : {m_sources.Path(L"absent.avi"), notVideo}) {
+    std::vector<std::wstring> sources = {m_sources.Path(L"absent.avi"),
+                                         m_sources.Write(L"junk.avi", std::vector<uint8_t>(4000, 0x41))};
+    for (const ZeroRunAvi& avi : ZeroRunAvis()) {
+        sources.push_back(
+            m_sources.WriteSparse(L"zeros" + std::to_wstring(sources.size()) + L".avi", avi.head, avi.size));
+    }
+    for (const std::wstring& source : sources) {
+        SCOPED_TRACE(source);
         RecordingSnapDlg dlg;
         EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, m_targets.Path(L"party.jpg"), 0));
         EXPECT_TRUE(m_targets.FileNames().empty());

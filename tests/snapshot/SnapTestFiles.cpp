@@ -2,7 +2,9 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "AviFixture.h"
 #include "ScopedHandle.h"
@@ -17,6 +19,39 @@ std::wstring SnapTestFiles::Write(const std::wstring& name, const std::vector<ui
         std::abort();
     }
     return path;
+}
+
+std::wstring SnapTestFiles::WriteSparse(const std::wstring& name, const std::vector<uint8_t>& head,
+                                        uint64_t size) const {
+    const std::wstring path = Write(name, head);
+    ScopedHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER end;
+    end.QuadPart = LONGLONG(size);
+    if (!file.IsValid() || !::SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.Get())) {
+        std::abort();
+    }
+    return path;
+}
+
+std::vector<ZeroRunAvi> ZeroRunAvis() {
+    constexpr uint64_t kGigabyte = 1024ULL * 1024 * 1024;
+    AviFixture video;
+    video.frames = 10;
+    video.index = false;
+    const std::vector<uint8_t> frames = video.Bytes();
+    std::vector<uint8_t> hugeRiff = frames;
+    AviFixture::StoreLe32(hugeRiff, 4, 0xFFFFFFF0u);
+    // Up to the movie list's type, the list's size (and the RIFF size) covering the zeros.
+    const std::string movi = "movi";
+    std::vector<uint8_t> movieList(frames.begin(), std::search(frames.begin(), frames.end(), movi.begin(), movi.end()));
+    movieList.insert(movieList.end(), movi.begin(), movi.end());
+    AviFixture::StoreLe32(movieList, movieList.size() - 8, uint32_t(4 + kGigabyte));
+    AviFixture::StoreLe32(movieList, 4, uint32_t(movieList.size() - 8 + kGigabyte));
+    return {
+        {"header and frames, then zeros", frames, frames.size() + kGigabyte},
+        {"the same with a RIFF size near 4 GB", hugeRiff, hugeRiff.size() + kGigabyte},
+        {"a movie list over zeros", movieList, movieList.size() + kGigabyte},
+    };
 }
 
 std::vector<std::wstring> SnapTestFiles::FileNames() const {

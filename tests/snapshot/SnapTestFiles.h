@@ -15,6 +15,8 @@ public:
     std::wstring Path(const std::wstring& name) const { return m_folder.PathOf(name); }
     // Writes the bytes to the named file in the folder and returns its path.
     std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) const;
+    // The same, the file then grown to size with zeros that are not written (a sparse file).
+    std::wstring WriteSparse(const std::wstring& name, const std::vector<uint8_t>& head, uint64_t size) const;
     std::vector<std::wstring> FileNames() const;
 
     static bool Exists(const std::wstring& path);
@@ -22,6 +24,15 @@ public:
 private:
     StagingFolder m_folder;
 };
+
+// AVI files that the platform's graph building grinds through for minutes: real bytes, then
+// zeros up to the file's size (a gigabyte of them), for WriteSparse.
+struct ZeroRunAvi {
+    const char* pszName;
+    std::vector<uint8_t> head;
+    uint64_t size;
+};
+std::vector<ZeroRunAvi> ZeroRunAvis();
 
 // A picture decoded by GDI+, rows top-down, blue-green-red, stride width * 3 rounded to 4.
 struct DecodedImage {

@@ -12,6 +12,14 @@ constexpr int kMaxTopLevelChunks = 4096;
 // Frames, audio blocks and index parts of the movie list: over a day of video at 25 frames a
 // second with sound.
 constexpr int kMaxMovieEntries = 4 * 1024 * 1024;
+// A page: many audio blocks and small frames to a read, and no more than a page read at each
+// large frame (a larger block would read most of a file of large frames).
+constexpr size_t kBlockSize = 4096;
+// Zeros where a chunk should start end a file well once it has its index: the platform reads the
+// index and leaves the rest alone (a gigabyte of them costs it nothing). Without one it walks them
+// eight bytes at a time, about 0.2 ms a step: this many add under half a second, a megabyte
+// takes it minutes.
+constexpr uint64_t kHarmlessTail = 16 * 1024;
 
 bool IsNamed(const char (&id)[4]) {
     for (char c : id)
@@ -21,18 +29,24 @@ bool IsNamed(const char (&id)[4]) {
 
 bool Is(const char (&id)[4], const char* name) { return std::memcmp(id, name, 4) == 0; }
 
+// A chunk header of eight zero bytes.
+bool IsZeros(const char (&id)[4], uint32_t size) { return size == 0 && std::memcmp(id, "\0\0\0\0", 4) == 0; }
+
 }  // namespace
 
 bool AviLayoutCheck::LooksPlayable() {
     char form[4];
     Chunk riff;
-    if (!ReadChunk(0, riff) || !Is(riff.id, "RIFF") || !ReadFourCC(8, form) || !Is(form, "AVI ")) return true;
+    if (!ReadChunk(0, riff) || !Is(riff.id, "RIFF") || !ReadFourCC(8, form) || !Is(form, "AVI ")) return !Aborted();
 
     const uint64_t fileSize = m_source.Size();
     uint64_t position = kFileHeaderSize;
+    bool bIndexed = false;
     for (int n = 0; position + kChunkHeaderSize <= fileSize; ++n) {
         Chunk chunk;
-        if (n == kMaxTopLevelChunks || !ReadChunk(position, chunk) || !IsNamed(chunk.id)) return false;
+        if (n == kMaxTopLevelChunks || !ReadChunk(position, chunk)) return false;
+        if (!IsNamed(chunk.id))
+            return IsZeros(chunk.id, chunk.size) && (bIndexed || fileSize - position <= kHarmlessTail);
         const uint64_t data = position + kChunkHeaderSize;
         // Extension parts ("RIFF" "AVIX") follow the first one: their chunks are walked in turn.
         if (Is(chunk.id, "RIFF")) {
@@ -46,14 +60,28 @@ bool AviLayoutCheck::LooksPlayable() {
         } else if (!FitsAt(data, chunk)) {
             return false;
         }
+        bIndexed = bIndexed || Is(chunk.id, "idx1");
         position = data + chunk.size + (chunk.size & 1);
     }
     return true;
 }
 
+// count bytes at position, from the block or from a new block read there; null when the file
+// holds fewer or the check is aborted.
+const uint8_t* AviLayoutCheck::At(uint64_t position, size_t count) {
+    if (position >= m_blockStart && position - m_blockStart + count <= m_blockLength) {
+        return m_block.data() + (position - m_blockStart);
+    }
+    if (Aborted() || !m_source.Seek(position)) return nullptr;
+    m_block.resize(kBlockSize);
+    m_blockStart = position;
+    m_blockLength = m_source.Read(m_block.data(), m_block.size());
+    return count <= m_blockLength ? m_block.data() : nullptr;
+}
+
 bool AviLayoutCheck::ReadChunk(uint64_t position, Chunk& chunk) {
-    uint8_t header[kChunkHeaderSize];
-    if (!m_source.Seek(position) || m_source.Read(header, sizeof(header)) != sizeof(header)) return false;
+    const uint8_t* header = At(position, kChunkHeaderSize);
+    if (!header) return false;
     std::memcpy(chunk.id, header, 4);
     chunk.size = uint32_t(header[4]) | uint32_t(header[5]) << 8 | uint32_t(header[6]) << 16 | uint32_t(header[7]) << 24;
     return true;
@@ -65,7 +93,9 @@ bool AviLayoutCheck::IsMovieList(const Chunk& chunk, uint64_t data) {
 }
 
 bool AviLayoutCheck::ReadFourCC(uint64_t position, char (&id)[4]) {
-    return m_source.Seek(position) && m_source.Read(id, sizeof(id)) == sizeof(id);
+    const uint8_t* p = At(position, sizeof(id));
+    if (p) std::memcpy(id, p, sizeof(id));
+    return p != nullptr;
 }
 
 bool AviLayoutCheck::FitsAt(uint64_t data, const Chunk& chunk) const { return chunk.size <= m_source.Size() - data; }

@@ -1,14 +1,17 @@
-// The stand-in engine's look at an AVI file's chunks, on files of the fixture writer and on
-// crafted ones (gigabytes of zeros cost nothing in a SpanByteSource).
+// The look at an AVI file's chunks that the stand-in engine and the frame extractor take before
+// the platform's graph building, on files of the fixture writer and on crafted ones (gigabytes of
+// zeros cost nothing in a SpanByteSource): its answers, its reads and its abort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AviFixture.h"
 #include "SpanByteSource.h"
-#include "standins/engine/AviLayoutCheck.h"
+#include "snapshot/AviLayoutCheck.h"
 
 namespace {
 
@@ -53,6 +56,15 @@ std::vector<uint8_t> EmptyJunkChunks(int nCount) {
     return file;
 }
 
+// Many short frames: a movie list of 100,000 entries of 56 bytes.
+std::vector<uint8_t> ManyShortFrames() {
+    AviFixture video;
+    video.width = 8;
+    video.height = 2;
+    video.frames = 100000;
+    return video.Bytes();
+}
+
 }  // namespace
 
 TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFile) {
@@ -83,6 +95,9 @@ TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFi
         {"no AVI: text", Bytes(std::string(5000, 'A')), 0, true},
         {"no AVI: a RIFF WAVE file", Bytes(std::string("RIFF\x04\0\0\0WAVE", 12)), 0, true},
         {"fewer zeros than a chunk header at the end", indexed, 7, true},
+        {"an indexed video, then a gigabyte of zeros", indexed, kGigabyte, true},
+        {"frames, then 16 KB of zeros", indexless, 16 * 1024, true},
+        {"frames, then 16 KB and a chunk header of zeros", indexless, 16 * 1024 + 8, false},
         {"a recording cut short inside a frame", cutShort, 0, true},
         {"an extension part after the first", extension, 0, true},
         {"frames, then a gigabyte of zeros", indexless, kGigabyte, false},
@@ -102,5 +117,41 @@ TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFi
         EXPECT_EQ(AviLayoutCheck(source).LooksPlayable(), c.bPlayable);
         // A chunk header at a time, never a walk through the zeros.
         EXPECT_LT(source.Calls(), 20000u);
+    }
+}
+
+TEST(AviLayoutCheck, ShortEntriesAreReadManyToABlock) {
+    const std::vector<uint8_t> file = ManyShortFrames();
+    SpanByteSource source(file, 0);
+    EXPECT_TRUE(AviLayoutCheck(source).LooksPlayable());
+    // A seek and a read per 4 KB block; a chunk header at a time took two calls per entry.
+    EXPECT_LE(source.Calls(), 2 * (file.size() / 4096 + 1) + 16);
+}
+
+TEST(AviLayoutCheck, AnAbortEndsTheCheckAtItsNextBlock) {
+    // Unaborted, 20 ms a read, the check would take half a minute.
+    SpanByteSource source(ManyShortFrames(), 0);
+    source.StallEveryRead(20);
+    std::atomic<bool> bAbort{false};
+    AviLayoutCheck check(source, &bAbort);
+    unsigned nCallsAtAbort = 0;
+    std::thread aborter([&] {
+        while (source.Calls() < 6) ::Sleep(1);
+        nCallsAtAbort = source.Calls();
+        bAbort = true;
+    });
+    EXPECT_FALSE(check.LooksPlayable());
+    aborter.join();
+    // At most the read in progress and the seek and read of one more block.
+    EXPECT_LE(source.Calls(), nCallsAtAbort + 2);
+}
+
+// An aborted check passes nothing, not even a file that is no AVI.
+TEST(AviLayoutCheck, AnAbortBeforeTheCheckReadsNothingAndPassesNothing) {
+    for (const std::vector<uint8_t>& file : {Video(true), Bytes(std::string(5000, 'A'))}) {
+        SpanByteSource source(file, 0);
+        std::atomic<bool> bAbort{true};
+        EXPECT_FALSE(AviLayoutCheck(source, &bAbort).LooksPlayable());
+        EXPECT_EQ(0u, source.Calls());
     }
 }
