@@ -30,10 +30,14 @@ BOOL CSnap30Dlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
            CDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-CSnap30Dlg::CSnap30Dlg() : CDialog(IDD_SNAP30, nullptr) {}
+CSnap30Dlg::CSnap30Dlg() : CDialog(IDD_SNAP30, nullptr), m_hStartEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 CSnap30Dlg::~CSnap30Dlg() {
-    if (m_pThread) ::WaitForSingleObject(m_pThread->m_hThread.Get(), INFINITE);
+    if (!m_pThread) return;
+    // A window that ended without the worker's report leaves a worker that may still wait for
+    // the start: it is stopped, not waited for through a whole run.
+    if (::WaitForSingleObject(m_pThread->m_hThread.Get(), 0) == WAIT_TIMEOUT) AskToStop();
+    ::WaitForSingleObject(m_pThread->m_hThread.Get(), INFINITE);
 }
 
 void CSnap30Dlg::DoDataExchange(CDataExchange* pDX) {
@@ -52,17 +56,43 @@ BOOL CSnap30Dlg::OnInitDialog() {
     strAbort.LoadString(IDS_CANCEL);
     m_btnAbort.SetWindowText(strAbort);
     SetTimer(kStartTimer, kStartDelayMs);
+    // The graph is built while the dialog shows and the timer runs: that takes about as long.
+    StartWorker();
     return TRUE;
+}
+
+void CSnap30Dlg::StartWorker() {
+    CWinThread* pThread =
+        AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    if (pThread) {
+        pThread->m_bAutoDelete = FALSE;
+        m_pThread.reset(pThread);
+        pThread->ResumeThread();
+    } else {
+        // Without a worker nobody would ever report the end.
+        PostMessage(WM_SNAP_FINISHED);
+    }
+}
+
+void CSnap30Dlg::ReleaseWorker(bool bStop) {
+    if (bStop) m_bStopAsked = true;
+    if (m_hStartEvent.IsValid()) ::SetEvent(m_hStartEvent.Get());
+}
+
+// Also before the start: the worker then ends without showing or writing anything.
+void CSnap30Dlg::AskToStop() {
+    m_extract.AbortCapture();
+    ReleaseWorker(true);
 }
 
 // The button, Enter, Escape and the dialog's own close handling only ask the run to stop; the
 // dialog closes when the worker reports the end.
-void CSnap30Dlg::OnOK() { m_extract.AbortCapture(); }
+void CSnap30Dlg::OnOK() { AskToStop(); }
 
-void CSnap30Dlg::OnCancel() { m_extract.AbortCapture(); }
+void CSnap30Dlg::OnCancel() { AskToStop(); }
 
 // The caption's close button also only asks the run to stop.
-void CSnap30Dlg::OnSysClose() { m_extract.AbortCapture(); }
+void CSnap30Dlg::OnSysClose() { AskToStop(); }
 
 LRESULT CSnap30Dlg::OnFinished(WPARAM, LPARAM) {
     ::Sleep(kCloseDelayMs);
@@ -71,18 +101,9 @@ LRESULT CSnap30Dlg::OnFinished(WPARAM, LPARAM) {
 }
 
 LRESULT CSnap30Dlg::OnTimer(WPARAM wParam, LPARAM) {
-    if (wParam == kStartTimer && !m_pThread) {
+    if (wParam == kStartTimer) {
         KillTimer(kStartTimer);
-        CWinThread* pThread =
-            AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
-        if (pThread) {
-            pThread->m_bAutoDelete = FALSE;
-            m_pThread.reset(pThread);
-            pThread->ResumeThread();
-        } else {
-            // Without a worker nobody would ever report the end.
-            PostMessage(WM_SNAP_FINISHED);
-        }
+        ReleaseWorker(false);
     }
     return Default();
 }
@@ -108,10 +129,19 @@ HRESULT CSnap30Dlg::RunExtraction() {
     return hr;
 }
 
-HRESULT CSnap30Dlg::ExtractAndWrite() {
-    HRESULT hr = m_extract.OpenFile(m_strSource);
+HRESULT CSnap30Dlg::OpenVideo() {
+    const HRESULT hr = m_extract.OpenFile(m_strSource);
     if (FAILED(hr)) return hr;
-    if (FAILED(hr = m_extract.GetVideoSize(&m_nWidth, &m_nHeight))) return hr;
+    return m_extract.GetVideoSize(&m_nWidth, &m_nHeight);
+}
+
+HRESULT CSnap30Dlg::ExtractAndWrite() {
+    HRESULT hr = OpenVideo();
+    // What the dialog shows and writes starts with the tick, as if the video were opened then;
+    // a stop asked for before it leaves the dialog as it was.
+    if (m_hStartEvent.IsValid()) ::WaitForSingleObject(m_hStartEvent.Get(), INFINITE);
+    if (m_bStopAsked) return E_ABORT;
+    if (FAILED(hr)) return hr;
     m_progress.SetRange(0, kProgressMax);
     m_progress.SetPos(0);
     m_nFrameCount = 0;

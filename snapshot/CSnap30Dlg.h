@@ -1,10 +1,12 @@
 // The modal dialog that stores 30 consecutive frames of a video as JPEG files from a start
 // position, with a progress bar and a line naming the file written next. A worker thread drives
-// the extractor; each frame is named and queued on the graph's streaming thread and converted and
-// written by the write queue's threads.
+// the extractor: it builds the graph while the dialog opens and runs it from the start timer's
+// tick; each frame is named and queued on the graph's streaming thread and converted and written
+// by the write queue's threads.
 #pragma once
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
 
 #include "CButton.h"
@@ -13,6 +15,7 @@
 #include "CString.h"
 #include "CWinThread.h"
 #include "MessageTable.h"
+#include "ScopedHandle.h"
 #include "snapshot/CQVFrameExtract.h"
 #include "snapshot/FrameWriteQueue.h"
 
@@ -42,8 +45,13 @@ private:
     void OnSysClose();
     LRESULT OnFinished(WPARAM wParam, LPARAM lParam);
 
+    void StartWorker();
+    // Lets a worker that waits for the start go on; with bStop, to stop at once.
+    void ReleaseWorker(bool bStop);
+    void AskToStop();
     static UINT ExtractThreadProc(LPVOID pParam);
     HRESULT RunExtraction();
+    HRESULT OpenVideo();
     HRESULT ExtractAndWrite();
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
     void ShowNextFile(int nFrame);
@@ -53,6 +61,9 @@ private:
     int m_nHeight = 0;
     int m_nFrameCount = 0;
     FrameWriteQueue* m_pWriteQueue = nullptr;  // during a run
+    // Set by the start timer's tick (or a stop): the worker shows nothing and runs nothing before.
+    ScopedHandle m_hStartEvent;
+    std::atomic<bool> m_bStopAsked{false};
     CProgressCtrl m_progress;
     CButton m_btnAbort;
     // Kept (not self-deleting) so that the object outlives no running worker.

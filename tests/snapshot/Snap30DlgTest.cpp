@@ -92,6 +92,34 @@ std::vector<std::wstring> RunLog(const std::vector<std::wstring>& names, int fra
     return log;
 }
 
+// Set once the extractor has read the video's index: the worker has begun to open the video.
+std::atomic<bool> g_bIndexRead{false};
+
+void WINAPI RecordIndexRead(LPCWSTR pszLine) {
+    if (std::wstring(pszLine).rfind(L"Total Key Frames", 0) == 0) g_bIndexRead = true;
+}
+
+// The start timer's tick, held back (three seconds at most) until the video is being opened, logged
+// with whether it was; with bStopFirst, the dialog is asked to stop just before the tick.
+class TickWatchingSnapDlg : public RecordingSnapDlg {
+public:
+    bool bStopFirst = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && wParam == 1) {
+            if (!g_bIndexRead && ++m_nHeld < 30) return 0;
+            log.push_back(g_bIndexRead ? L"index read" : L"index not read");
+            if (bStopFirst) SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(m_hWnd, IDOK)));
+            log.push_back(L"tick");
+        }
+        return RecordingSnapDlg::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    int m_nHeld = 0;
+};
+
 std::vector<std::wstring> Sorted(std::vector<std::wstring> v) {
     std::sort(v.begin(), v.end());
     return v;
@@ -246,6 +274,37 @@ TEST_F(Snap30DlgTest, AbortBeforeTheRunStartsWritesNothingAndCloses) {
                   ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(h, IDOK)));
               }));
     EXPECT_TRUE(m_targets.FileNames().empty());
+}
+
+// The video is opened while the dialog opens and waits for its start timer; what the dialog shows
+// and writes still begins with the tick, and a stop asked for before it shows and writes nothing.
+TEST_F(Snap30DlgTest, VideoIsOpenedBeforeTheStartTickAndShownOnlyFromIt) {
+    const std::wstring source = Video(64, 48, 3, 1);
+    struct Case {
+        const char* name;
+        bool bStopFirst;
+        std::vector<std::wstring> log;
+        size_t files;
+    } cases[] = {
+        {"run",
+         false,
+         {L"index read", L"tick", L"range 0-180", L"pos 0", Status(L"party.jpg"), L"pos 6", Status(L"party[002].jpg"),
+          L"pos 12", Status(L"party[003].jpg"), L"pos 18", Status(L"party[004].jpg"), L"pos 180"},
+         3},
+        {"stop before the tick", true, {L"index read", L"tick"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnapTestFiles targets;
+        g_bIndexRead = false;
+        CQVFrameExtract::SetTraceSink(&RecordIndexRead);
+        TickWatchingSnapDlg dlg;
+        dlg.bStopFirst = c.bStopFirst;
+        EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, targets.Path(L"party.jpg"), 0));
+        CQVFrameExtract::SetTraceSink(nullptr);
+        EXPECT_EQ(c.log, dlg.log);
+        EXPECT_EQ(c.files, targets.FileNames().size());
+    }
 }
 
 TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
