@@ -26,6 +26,11 @@ const CLSID kClsidH264Decoder = {0xFAAD2DBC, 0x6126, 0x469A, {0xB0, 0xA8, 0xBB, 
 // a few hundred frames writes two lines for each.
 std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{nullptr};
 
+// Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
+// is waited for (about 0.1 s at 1080p); a graph that does not report its end goes all the same.
+const LONGLONG kRunOutStop = 10000;
+const long kRunOutWaitMs = 500;
+
 // A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
 // writing the result.
 constexpr LONGLONG kUnwritten = LONGLONG(0x8000000000000001ULL);
@@ -105,6 +110,8 @@ void CQVFrameExtract::Reset() {
 }
 
 void CQVFrameExtract::ReleaseGraph() {
+    // Only a graph whose video got connected has decoded frames to keep.
+    if (m_pGraph && m_nWidth > 0 && !m_bAborted) RunOutStream();
     m_nWidth = 0;
     m_nHeight = 0;
     m_llAvgTimePerFrame = 0;
@@ -115,6 +122,31 @@ void CQVFrameExtract::ReleaseGraph() {
     m_pSource.Reset();
     m_pBuilder.Reset();
     m_pGraph.Reset();
+}
+
+// The platform's decoding splitter keeps the frames it has decoded (a few frames a graph, for
+// good) unless its stream has ended when the graph stops. Cut to its first frame, the stream
+// ends after one frame to decode (the first is a key frame) and is run out before the graph goes.
+void CQVFrameExtract::RunOutStream() {
+    ComPtr<IMediaSeeking> pSeeking;
+    ComPtr<IMediaControl> pControl;
+    ComPtr<IMediaEvent> pEvent;
+    if (FAILED(m_pGraph->QueryInterface(IID_IMediaSeeking, pSeeking.AsVoid())) ||
+        FAILED(m_pGraph->QueryInterface(IID_IMediaControl, pControl.AsVoid())) ||
+        FAILED(m_pGraph->QueryInterface(IID_IMediaEvent, pEvent.AsVoid())))
+        return;
+    LONGLONG llStart = 0;
+    LONGLONG llStop = kRunOutStop;
+    pSeeking->SetTimeFormat(&TIME_FORMAT_MEDIA_TIME);
+    if (SUCCEEDED(pSeeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
+                                         AM_SEEKING_AbsolutePositioning)) &&
+        SUCCEEDED(pControl->Run())) {
+        long nCode;
+        pEvent->WaitForCompletion(kRunOutWaitMs, &nCode);
+    }
+    pControl->Stop();
+    // A sample of the run-out must not end the next run.
+    if (m_hDoneEvent.IsValid()) ::ResetEvent(m_hDoneEvent.Get());
 }
 
 BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {

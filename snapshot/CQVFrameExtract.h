@@ -64,6 +64,7 @@ private:
     bool ReadConnectedFormat();
     HRESULT FinishGraph();
     void ReleaseGraph();
+    void RunOutStream();
     void Deliver(BYTE* pBits, long nBytes);
     LONGLONG FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart);
     bool MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime, LONGLONG* pllFrame) const;

@@ -12,6 +12,10 @@ bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
 
 // Waits this long for the first frame after a pause; a graph that takes longer shows it later.
 const DWORD kFirstFrameWaitMs = 2000;
+// Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
+// is waited for; a graph that does not report its end is stopped all the same.
+const LONGLONG kRunOutStop = 10000;
+const long kRunOutWaitMs = 1000;
 
 // Closed again before the platform opens the file.
 bool LayoutLooksPlayable(LPCWSTR pszPath) {
@@ -51,11 +55,17 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
 }
 
 void VideoPlayer::Close() {
-    if (m_control) m_control->Stop();
     if (m_events) m_events->SetNotifyWindow(0, 0, 0);
+    // Running out must not show the window again: a window shown now outlives its owner's
+    // destruction and the graph's release waits for it for good.
+    if (m_window) {
+        m_window->put_AutoShow(OAFALSE);
+        m_window->put_Visible(OAFALSE);
+    }
+    RunOutStream();
+    if (m_control) m_control->Stop();
     // The video window must leave its owner before the graph goes, or it outlives the graph.
     if (m_window) {
-        m_window->put_Visible(OAFALSE);
         m_window->put_MessageDrain(0);
         m_window->put_Owner(0);
     }
@@ -65,6 +75,21 @@ void VideoPlayer::Close() {
     m_seeking.Reset();
     m_control.Reset();
     m_graph.Reset();
+}
+
+// The platform's decoding splitter keeps the frames it has decoded (about two frames a graph,
+// for good) unless its stream has ended when the graph stops. Cut to its first frame, the stream
+// ends after one frame to decode (the first is a key frame) and is run out before the graph goes.
+void VideoPlayer::RunOutStream() {
+    if (!m_control || !m_seeking || !m_events) return;
+    LONGLONG llStart = 0;
+    LONGLONG llStop = kRunOutStop;
+    if (FAILED(m_seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
+                                       AM_SEEKING_AbsolutePositioning)) ||
+        FAILED(m_control->Run()))
+        return;
+    long lCode;
+    m_events->WaitForCompletion(kRunOutWaitMs, &lCode);
 }
 
 bool VideoPlayer::Run() { return m_control && SUCCEEDED(m_control->Run()); }

@@ -37,6 +37,8 @@ public:
     bool TakeCompletion();
 
 private:
+    void RunOutStream();
+
     ComPtr<IGraphBuilder> m_graph;
     ComPtr<IMediaControl> m_control;
     ComPtr<IMediaSeeking> m_seeking;

@@ -1,5 +1,8 @@
 // The working stand-in view engine, driven through the binding as the preview window drives it.
+#include <windows.h>
+
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <functional>
@@ -314,4 +317,34 @@ TEST_F(StandinEngineTest, AviFilesOfZerosAreRefusedQuicklyAndTheEngineStaysUsabl
     ASSERT_NE(Load(TestVideo()), -1);
     EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
     EXPECT_EQ(m_engine.Play(), 1);
+}
+
+size_t ResidentBytes() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.WorkingSetSize;
+}
+
+// The platform's decoder keeps about two decoded frames of every graph released in mid-stream,
+// for good; the engine runs a stream out before it lets the graph go. Videos opened, played and
+// closed again keep the host's memory well below one frame a video.
+TEST_F(StandinEngineTest, VideosClosedInMidStreamLeaveNoDecodedFramesBehind) {
+    REQUIRE_TEST_VIDEO();
+    const std::wstring photo = WriteBmp(m_folder, L"photo.bmp", 40, 30);
+    ASSERT_NE(Load(TestVideo()), -1);
+    const LONG nResolution = m_engine.GetResolution();
+    const size_t nFrameBytes = size_t(LOWORD(nResolution)) * HIWORD(nResolution) * 4;
+    auto playAndClose = [&] {
+        ASSERT_NE(Load(TestVideo()), -1);
+        ASSERT_EQ(m_engine.Play(), 1);
+        DrainRecorder::Pump(50);
+        ASSERT_NE(Load(photo), -1);
+    };
+    for (int i = 0; i < 5; ++i) playAndClose();
+    const size_t nBefore = ResidentBytes();
+    const int kVideos = 40;
+    for (int i = 0; i < kVideos; ++i) playAndClose();
+    const size_t nGrowth = ResidentBytes() - std::min(ResidentBytes(), nBefore);
+    EXPECT_LT(nGrowth, kVideos * nFrameBytes) << "grew by " << nGrowth / 1024 << " KB over " << kVideos << " videos";
 }
