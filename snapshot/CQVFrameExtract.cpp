@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <new>
 
+#include "AbortableFileSource.h"
 #include "AviIndexReader.h"
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
@@ -79,6 +80,19 @@ bool ConvertibleLayout(const GUID& subtype, Rgb24Converter::Layout* pLayout) {
 bool LayoutRefused(LPCWSTR pszPath, const std::atomic<bool>& bAbort) {
     FileByteSource file(pszPath);
     return file.IsOpen() && !AviLayoutCheck(file, &bAbort).LooksPlayable();
+}
+
+// An AVI file is read through a source whose reads fail once aborted, so that a parser grinding
+// through it inside the graph building gives up; other files go to the platform's own source.
+HRESULT AddSource(IGraphBuilder* pGraph, LPCWSTR pszPath, const std::atomic<bool>& bAbort, IBaseFilter** ppSource) {
+    FileByteSource file(pszPath);
+    uint8_t header[12] = {};
+    const bool bAvi = file.IsOpen() && file.Read(header, sizeof header) == sizeof header &&
+                      std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "AVI ", 4) == 0;
+    if (!bAvi) return pGraph->AddSourceFilter(pszPath, nullptr, ppSource);
+    HRESULT hr = AbortableFileSource::Create(pszPath, bAbort, ppSource);
+    if (SUCCEEDED(hr)) hr = pGraph->AddFilter(*ppSource, pszPath);
+    return hr;
 }
 
 }  // namespace
@@ -200,7 +214,8 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     }
     if (m_bAborted) return E_ABORT;
     if (FAILED(hr)) {
-        if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return hr;
+        // A build that failed as its reads were aborted counts as aborted.
+        if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return m_bAborted ? E_ABORT : hr;
         ReadConnectedFormat();
     }
     if (FAILED(hr = FinishGraph())) return hr;
@@ -216,7 +231,7 @@ HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath, const GUID& subtype) {
                             m_pBuilder.AsVoid());
     if (FAILED(hr)) return hr;
     if (FAILED(hr = m_pBuilder->SetFiltergraph(m_pGraph.Get()))) return hr;
-    if (FAILED(hr = m_pGraph->AddSourceFilter(pszPath, nullptr, &m_pSource))) return hr;
+    if (FAILED(hr = AddSource(m_pGraph.Get(), pszPath, m_bAborted, &m_pSource))) return hr;
 
     hr = ::CoCreateInstance(CLSID_SampleGrabber, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pGrabberFilter.AsVoid());
     if (FAILED(hr)) return hr;

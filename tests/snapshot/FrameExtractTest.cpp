@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "AviFixture.h"
 #include "SnapTestFiles.h"
@@ -236,6 +237,22 @@ TEST_F(FrameExtractTest, ZeroRunLayoutsAreRefusedBeforeTheGraphIsBuilt) {
         EXPECT_EQ(VFW_E_NOT_CONNECTED, extract.GetVideoSize(&w, &h));
     }
     EXPECT_EQ(S_OK, extract.OpenFile(m_files.Write(L"ok.avi", Video(10, 1).Bytes()).c_str()));
+}
+
+// A file the platform's parser walks for over a minute inside the graph building: the abort
+// makes its reads fail, and the open ends soon after.
+TEST_F(FrameExtractTest, AbortDuringTheGraphBuildEndsOpenFile) {
+    const std::wstring path = m_files.Write(L"chunks.avi", MillionEmptyChunksAvi());
+    CQVFrameExtract extract;
+    std::thread aborter([&] {
+        ::Sleep(500);
+        extract.AbortCapture();
+    });
+    const DWORD dwStart = ::GetTickCount();
+    EXPECT_EQ(E_ABORT, extract.OpenFile(path.c_str()));
+    // Generous, to tell a stopped build from one that ran to its end.
+    EXPECT_LT(::GetTickCount() - dwStart, 20000u);
+    aborter.join();
 }
 
 // The abort is for good: a later open fails too, before it reads or builds anything.

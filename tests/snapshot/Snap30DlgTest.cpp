@@ -307,6 +307,23 @@ TEST_F(Snap30DlgTest, VideoIsOpenedBeforeTheStartTickAndShownOnlyFromIt) {
     }
 }
 
+// Cancel while the platform's parser walks a file inside the graph building: the dialog closes
+// without a file.
+TEST_F(Snap30DlgTest, CancelDuringTheGraphBuildClosesTheDialog) {
+    const std::wstring source = m_sources.Write(L"chunks.avi", MillionEmptyChunksAvi());
+    RecordingSnapDlg dlg;
+    DWORD dwCancel = 0;
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, m_targets.Path(L"party.jpg"), 0, [&dwCancel](HWND h) {
+                  ::Sleep(1000);
+                  dwCancel = ::GetTickCount();
+                  ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+              }));
+    // Generous, to tell a stopped build from one that ran to its end (over a minute).
+    EXPECT_LT(::GetTickCount() - dwCancel, 20000u);
+    EXPECT_TRUE(m_targets.FileNames().empty());
+    EXPECT_TRUE(dlg.log.empty());
+}
+
 TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
     RecordingSnapDlg dlg;
     RunDialog(dlg, Video(64, 48, 12, 1), m_targets.Path(L"party.jpg"), 0);

@@ -33,18 +33,42 @@ std::wstring SnapTestFiles::WriteSparse(const std::wstring& name, const std::vec
     return path;
 }
 
-std::vector<ZeroRunAvi> ZeroRunAvis() {
-    constexpr uint64_t kGigabyte = 1024ULL * 1024 * 1024;
+namespace {
+
+std::vector<uint8_t> TenFramesWithoutIndex() {
     AviFixture video;
     video.frames = 10;
     video.index = false;
-    const std::vector<uint8_t> frames = video.Bytes();
+    return video.Bytes();
+}
+
+// The file up to its movie list's type: the list's size field is 8 bytes before its end.
+std::vector<uint8_t> UpToTheMovieList(const std::vector<uint8_t>& file) {
+    const std::string movi = "movi";
+    std::vector<uint8_t> head(file.begin(), std::search(file.begin(), file.end(), movi.begin(), movi.end()));
+    head.insert(head.end(), movi.begin(), movi.end());
+    return head;
+}
+
+}  // namespace
+
+std::vector<uint8_t> MillionEmptyChunksAvi() {
+    constexpr uint32_t kChunks = 1000000;
+    std::vector<uint8_t> file = UpToTheMovieList(TenFramesWithoutIndex());
+    const size_t listSizeAt = file.size() - 8;
+    for (uint32_t i = 0; i < kChunks; ++i) file.insert(file.end(), {'J', 'U', 'N', 'K', 0, 0, 0, 0});
+    AviFixture::StoreLe32(file, listSizeAt, 4 + 8 * kChunks);
+    AviFixture::StoreLe32(file, 4, uint32_t(file.size() - 8));
+    return file;
+}
+
+std::vector<ZeroRunAvi> ZeroRunAvis() {
+    constexpr uint64_t kGigabyte = 1024ULL * 1024 * 1024;
+    const std::vector<uint8_t> frames = TenFramesWithoutIndex();
     std::vector<uint8_t> hugeRiff = frames;
     AviFixture::StoreLe32(hugeRiff, 4, 0xFFFFFFF0u);
-    // Up to the movie list's type, the list's size (and the RIFF size) covering the zeros.
-    const std::string movi = "movi";
-    std::vector<uint8_t> movieList(frames.begin(), std::search(frames.begin(), frames.end(), movi.begin(), movi.end()));
-    movieList.insert(movieList.end(), movi.begin(), movi.end());
+    // The movie list's size (and the RIFF size) covering the zeros.
+    std::vector<uint8_t> movieList = UpToTheMovieList(frames);
     AviFixture::StoreLe32(movieList, movieList.size() - 8, uint32_t(4 + kGigabyte));
     AviFixture::StoreLe32(movieList, 4, uint32_t(movieList.size() - 8 + kGigabyte));
     return {

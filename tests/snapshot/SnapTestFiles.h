@@ -34,6 +34,10 @@ struct ZeroRunAvi {
 };
 std::vector<ZeroRunAvi> ZeroRunAvis();
 
+// An AVI without index whose movie list holds nothing but a million named empty chunks: its
+// layout passes, and the platform's parser walks it for over a minute inside the graph building.
+std::vector<uint8_t> MillionEmptyChunksAvi();
+
 // A picture decoded by GDI+, rows top-down, blue-green-red, stride width * 3 rounded to 4.
 struct DecodedImage {
     int width = 0;

@@ -1,0 +1,49 @@
+// A source filter for an AVI file whose reads fail once an abort is set: the platform's own file
+// source cannot be stopped, and its parser may grind through a file inside the graph building
+// (an index-less file of many chunks takes it 25 s for 100,000 frames) out of Cancel's reach.
+// One output pin offering the file as an AVI stream to the parser.
+#pragma once
+#include <windows.h>
+#ifndef STRSAFE_NO_DEPRECATE
+#define STRSAFE_NO_DEPRECATE
+#endif
+#include <dshow.h>
+
+#include <atomic>
+
+#include "AbortableFileSourcePin.h"
+
+class AbortableFileSource final : public IBaseFilter {
+public:
+    // The filter with one reference, the caller's; fails when the file cannot be opened. The
+    // abort flag must outlive the filter.
+    static HRESULT Create(LPCWSTR pszPath, const std::atomic<bool>& bAbort, IBaseFilter** ppFilter);
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
+    STDMETHODIMP_(ULONG) AddRef() override;
+    STDMETHODIMP_(ULONG) Release() override;
+    STDMETHODIMP GetClassID(CLSID* pClassId) override;
+    STDMETHODIMP Stop() override;
+    STDMETHODIMP Pause() override;
+    STDMETHODIMP Run(REFERENCE_TIME tStart) override;
+    STDMETHODIMP GetState(DWORD dwTimeout, FILTER_STATE* pState) override;
+    STDMETHODIMP SetSyncSource(IReferenceClock* pClock) override;
+    STDMETHODIMP GetSyncSource(IReferenceClock** ppClock) override;
+    STDMETHODIMP EnumPins(IEnumPins** ppEnum) override;
+    STDMETHODIMP FindPin(LPCWSTR pszId, IPin** ppPin) override;
+    STDMETHODIMP QueryFilterInfo(FILTER_INFO* pInfo) override;
+    STDMETHODIMP JoinFilterGraph(IFilterGraph* pGraph, LPCWSTR pszName) override;
+    STDMETHODIMP QueryVendorInfo(LPWSTR* ppInfo) override;
+
+private:
+    AbortableFileSource(HANDLE hFile, uint64_t nSize, const std::atomic<bool>& bAbort)
+        : m_pin(*this, hFile, nSize, bAbort) {}
+    ~AbortableFileSource() = default;
+
+    volatile LONG m_cRef = 1;
+    AbortableFileSourcePin m_pin;
+    FILTER_STATE m_state = State_Stopped;
+    // Not held: the graph holds the filter.
+    IFilterGraph* m_pGraph = nullptr;
+    wchar_t m_szName[MAX_FILTER_NAME] = {};
+};
