@@ -23,6 +23,7 @@ const fw::MessageRow<CSnap30Dlg> CSnap30Dlg::kMessages[] = {
     fw::OnMessage(WM_DESTROY, &CSnap30Dlg::OnDestroy),
     fw::OnSysCommand(SC_CLOSE, &CSnap30Dlg::OnSysClose),
     fw::OnMessage(WM_SNAP_FINISHED, &CSnap30Dlg::OnFinished),
+    fw::OnMessage(WM_SNAP_PROGRESS, &CSnap30Dlg::OnProgress),
 };
 
 BOOL CSnap30Dlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -95,6 +96,8 @@ void CSnap30Dlg::OnCancel() { AskToStop(); }
 void CSnap30Dlg::OnSysClose() { AskToStop(); }
 
 LRESULT CSnap30Dlg::OnFinished(WPARAM, LPARAM) {
+    // The last bar and name are on screen during the wait.
+    UpdateWindow();
     ::Sleep(kCloseDelayMs);
     CDialog::OnCancel();
     return Default();
@@ -122,10 +125,11 @@ HRESULT CSnap30Dlg::RunExtraction() {
         ComApartment com(COINIT_MULTITHREADED);
         GdiplusSession gdiplus;
         hr = ExtractAndWrite();
+        // The dialog's closing pause covers the graph's release, which runs the stream out.
+        PostMessage(WM_SNAP_FINISHED);
         // The graph goes with the apartment it was made in.
         m_extract.Reset();
     }
-    PostMessage(WM_SNAP_FINISHED);
     return hr;
 }
 
@@ -152,9 +156,10 @@ HRESULT CSnap30Dlg::ExtractAndWrite() {
     m_pWriteQueue = &queue;
     hr = m_extract.ExtractFrames(m_llStart, kFramesPerRun, &CSnap30Dlg::OnFrame, this);
     m_pWriteQueue = nullptr;
-    // The bar fills once the files are complete.
+    // The bar fills once the files are complete, after every frame's own step: posted messages
+    // keep their order.
     queue.Finish();
-    m_progress.SetPos(kProgressMax);
+    PostMessage(WM_SNAP_PROGRESS, kFramesPerRun);
     return hr;
 }
 
@@ -167,8 +172,24 @@ void CSnap30Dlg::OnFrame(BYTE* pBits, long nBytes, void* pUser) {
         pDlg->m_pWriteQueue->Push(strPath, pBits, nBytes);
     }
     ++pDlg->m_nFrameCount;
-    pDlg->m_progress.SetPos(pDlg->m_nFrameCount * kProgressPerFrame);
-    if (pDlg->m_nFrameCount < kFramesPerRun) pDlg->ShowNextFile(pDlg->m_nFrameCount);
+    // Posted, not sent: the decoder waited for the dialog's thread about 13 ms a frame under Wine.
+    pDlg->PostMessage(WM_SNAP_PROGRESS, WPARAM(pDlg->m_nFrameCount));
+}
+
+LRESULT CSnap30Dlg::OnProgress(WPARAM wParam, LPARAM) {
+    const int nFrames = int(wParam);
+    SetBarPos(nFrames * kProgressPerFrame);
+    if (nFrames < kFramesPerRun) ShowNextFile(nFrames);
+    return 0;
+}
+
+// The bar is repainted once the dialog's thread is idle, not at each step: its own immediate
+// repaint takes about 13 ms under Wine, longer than a frame takes to decode.
+void CSnap30Dlg::SetBarPos(int nPos) {
+    m_progress.SendMessage(WM_SETREDRAW, FALSE);
+    m_progress.SetPos(nPos);
+    m_progress.SendMessage(WM_SETREDRAW, TRUE);
+    m_progress.Invalidate(FALSE);
 }
 
 void CSnap30Dlg::ShowNextFile(int nFrame) {

@@ -2,7 +2,8 @@
 // position, with a progress bar and a line naming the file written next. A worker thread drives
 // the extractor: it builds the graph while the dialog opens and runs it from the start timer's
 // tick; each frame is named and queued on the graph's streaming thread and converted and written
-// by the write queue's threads.
+// by the write queue's threads. Bar and status line follow the frames through posted messages,
+// so that the decoder never waits for the dialog's thread.
 #pragma once
 #include <windows.h>
 
@@ -21,6 +22,9 @@
 
 // Posted by the worker when the run is over; wParam and lParam 0.
 #define WM_SNAP_FINISHED (WM_USER + 200)
+// Posted for each frame handled and once more when the files are complete: wParam the frames the
+// bar stands for (all 30 for the full bar), lParam 0.
+#define WM_SNAP_PROGRESS (WM_USER + 201)
 
 class CSnap30Dlg : public CDialog {
 public:
@@ -44,6 +48,7 @@ private:
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     void OnSysClose();
     LRESULT OnFinished(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgress(WPARAM wParam, LPARAM lParam);
 
     void StartWorker();
     // Lets a worker that waits for the start go on; with bStop, to stop at once.
@@ -55,6 +60,7 @@ private:
     HRESULT ExtractAndWrite();
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
     void ShowNextFile(int nFrame);
+    void SetBarPos(int nPos);
 
     CString m_strStatusFormat;
     int m_nWidth = 0;

@@ -32,6 +32,8 @@ std::wstring LoadResourceString(UINT nID) {
 class RecordingSnapDlg : public CSnap30Dlg {
 public:
     std::vector<std::wstring> log;
+    // Called on the dialog's thread after each entry is logged.
+    std::function<void(const std::wstring&)> onLog;
     std::wstring title;
     std::wstring button;
     std::atomic<HWND> hDialog{nullptr};
@@ -54,12 +56,15 @@ protected:
 
 private:
     static LRESULT CALLBACK Record(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR pSelf) {
-        std::vector<std::wstring>& log = reinterpret_cast<RecordingSnapDlg*>(pSelf)->log;
+        RecordingSnapDlg* self = reinterpret_cast<RecordingSnapDlg*>(pSelf);
+        std::vector<std::wstring>& log = self->log;
+        const size_t nBefore = log.size();
         if (message == PBM_SETRANGE) {
             log.push_back(L"range " + std::to_wstring(LOWORD(lParam)) + L"-" + std::to_wstring(HIWORD(lParam)));
         }
         if (message == PBM_SETPOS) log.push_back(L"pos " + std::to_wstring(wParam));
         if (message == WM_SETTEXT) log.push_back(L"status " + std::wstring(reinterpret_cast<LPCWSTR>(lParam)));
+        if (log.size() > nBefore && self->onLog) self->onLog(log.back());
         return ::DefSubclassProc(hWnd, message, wParam, lParam);
     }
 };
@@ -119,6 +124,35 @@ protected:
 private:
     int m_nHeld = 0;
 };
+
+// Holds the streaming thread at the third delivered frame until the dialog has taken the abort
+// that `abort` asks for: the run then ends after that frame, however fast it goes.
+class AbortAtThirdFrame {
+public:
+    static void Arm(std::function<void()> abort) {
+        s_abort = std::move(abort);
+        s_nDelivered = 0;
+        s_taken.Reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        CQVFrameExtract::SetTraceSink(&Watch);
+    }
+    static void Disarm() { CQVFrameExtract::SetTraceSink(nullptr); }
+
+private:
+    static void WINAPI Watch(LPCWSTR pszLine) {
+        const std::wstring line(pszLine);
+        if (line == L"CQVFrameExtract::AbortCapture-End") ::SetEvent(s_taken.Get());
+        if (line == L"CQVFrameExtract::SampleCBEvent - m_pfnCallback" && ++s_nDelivered == 3) {
+            s_abort();
+            ::WaitForSingleObject(s_taken.Get(), 10000);
+        }
+    }
+    static std::function<void()> s_abort;
+    static std::atomic<int> s_nDelivered;
+    static ScopedHandle s_taken;
+};
+std::function<void()> AbortAtThirdFrame::s_abort;
+std::atomic<int> AbortAtThirdFrame::s_nDelivered{0};
+ScopedHandle AbortAtThirdFrame::s_taken;
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> v) {
     std::sort(v.begin(), v.end());
@@ -236,7 +270,6 @@ TEST_F(Snap30DlgTest, ExistingFileIsReplacedAndAFailedWriteLeavesNoFile) {
 
 TEST_F(Snap30DlgTest, AbortDuringTheRunKeepsTheFilesWrittenSoFar) {
     const std::wstring source = Video(320, 240, 60, 10);
-    const std::wstring trigger = m_targets.Path(L"party[003].jpg");
     struct Case {
         const char* name;
         std::function<void(HWND)> abort;
@@ -251,17 +284,13 @@ TEST_F(Snap30DlgTest, AbortDuringTheRunKeepsTheFilesWrittenSoFar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SnapTestFiles targets;
-        const std::wstring target = targets.Path(L"party.jpg");
-        const std::wstring third = targets.Path(L"party[003].jpg");
         RecordingSnapDlg dlg;
-        EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, target, 0, [&](HWND h) {
-                      while (!SnapTestFiles::Exists(third)) ::Sleep(1);
-                      c.abort(h);
-                  }));
-        const std::vector<std::wstring> files = Sorted(targets.FileNames());
-        ASSERT_GE(files.size(), 3u);
-        ASSERT_LT(files.size(), 30u);
-        EXPECT_EQ(Sorted(RunNames(L"party.jpg", L"party", int(files.size()))), files);
+        AbortAtThirdFrame::Arm([&] { c.abort(dlg.hDialog); });
+        EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, targets.Path(L"party.jpg"), 0));
+        AbortAtThirdFrame::Disarm();
+        // The third frame was in hand when the abort came: it is written, no later one is.
+        EXPECT_EQ(Sorted(RunNames(L"party.jpg", L"party", 3)), Sorted(targets.FileNames()));
+        ASSERT_FALSE(dlg.log.empty());
         EXPECT_EQ(L"pos 180", dlg.log.back());
     }
 }
@@ -322,6 +351,24 @@ TEST_F(Snap30DlgTest, CancelDuringTheGraphBuildClosesTheDialog) {
     EXPECT_LT(::GetTickCount() - dwCancel, 20000u);
     EXPECT_TRUE(m_targets.FileNames().empty());
     EXPECT_TRUE(dlg.log.empty());
+}
+
+// The decoder and the writers never wait for the dialog's thread: with that thread held up from
+// the first frame's step on, all 30 files are written meanwhile, and the bar and the names then
+// follow in their order.
+TEST_F(Snap30DlgTest, FramesGoOnWhileTheDialogIsBusyAndItsStepsKeepTheirOrder) {
+    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+    size_t nWrittenWhileBusy = 0;
+    RecordingSnapDlg dlg;
+    dlg.onLog = [&](const std::wstring& entry) {
+        if (entry != L"pos 6") return;
+        for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
+        nWrittenWhileBusy = m_targets.FileNames().size();
+    };
+    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
+    EXPECT_EQ(30u, nWrittenWhileBusy);
+    EXPECT_EQ(RunLog(names, 30), dlg.log);
+    ExpectFrames(names, 0, 64, 48);
 }
 
 TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
