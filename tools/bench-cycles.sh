@@ -5,8 +5,9 @@
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh [cycles]
 # With "videos": the same for video cycles (5,000 by default) of a 320x240 MJPEG clip made by
 # ffmpeg, one row per run of bin/host/host_video_cycles.exe, the rows side by side: a bare loop
-# of DirectShow graphs (the reference), one graph reused for every file, graphs that only parse,
-# and preview windows on the stand-in engine. A row whose process dies shows the last figure.
+# of DirectShow graphs (the reference), the same loop with each stream run out before its stop,
+# one graph reused for every file, graphs that only parse, and preview windows on the stand-in
+# engine. A row whose process dies shows the last figure.
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh videos [cycles]
 # Builds the program and what it stages into BUILD_DIR (default: build) when they are missing.
 set -euo pipefail
@@ -23,7 +24,7 @@ fi
 # The video rows run side by side in one display and one wineserver.
 if [ "${1:-}" = "--videos-in-display" ]; then
     CYCLES="$2"
-    ROWS="bare onegraph parse preview"
+    ROWS="bare runout onegraph parse preview"
     WORK="$(mktemp -d)"
     trap 'qv_wineserver_stop; rm -rf "$WORK"' EXIT
     qv_wineserver_start

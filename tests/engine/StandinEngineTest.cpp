@@ -345,6 +345,7 @@ TEST_F(StandinEngineTest, VideosClosedInMidStreamLeaveNoDecodedFramesBehind) {
     const size_t nBefore = ResidentBytes();
     const int kVideos = 40;
     for (int i = 0; i < kVideos; ++i) playAndClose();
-    const size_t nGrowth = ResidentBytes() - std::min(ResidentBytes(), nBefore);
+    const size_t nAfter = ResidentBytes();
+    const size_t nGrowth = nAfter > nBefore ? nAfter - nBefore : 0;
     EXPECT_LT(nGrowth, kVideos * nFrameBytes) << "grew by " << nGrowth / 1024 << " KB over " << kVideos << " videos";
 }

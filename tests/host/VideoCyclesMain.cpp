@@ -4,6 +4,8 @@
 // Rows:
 //   bare      the reference: a bare loop of DirectShow graphs as a player builds them (filter
 //             graph, video renderer, RenderFile, run 20 ms in a child window, stop, release)
+//   runout    the bare loop with its stream cut to the first frame and run to its end before
+//             the stop, as the stand-in engine closes a video
 //   onegraph  one graph for every file: the renderer stays in it, every other filter is removed
 //             after each file and the next file is rendered into the same graph
 //   parse     source and splitter only, connected and released: a graph that decodes nothing
@@ -57,8 +59,24 @@ bool FirstPin(IBaseFilter* pFilter, PIN_DIRECTION direction, ComPtr<IPin>& pin) 
     return false;
 }
 
-// Runs the graph for a moment with its video in a child window of hOwner.
-bool Show(IGraphBuilder* pGraph, HWND hOwner) {
+// Cut to its first frame, the stream ends soon after a run; waits for that end.
+void RunOut(IGraphBuilder* pGraph, IMediaControl* pControl) {
+    ComPtr<IMediaSeeking> seeking;
+    ComPtr<IMediaEvent> events;
+    LONGLONG llStart = 0;
+    LONGLONG llStop = 10000;
+    long lCode;
+    if (SUCCEEDED(pGraph->QueryInterface(IID_IMediaSeeking, seeking.AsVoid())) &&
+        SUCCEEDED(pGraph->QueryInterface(IID_IMediaEvent, events.AsVoid())) &&
+        SUCCEEDED(
+            seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop, AM_SEEKING_AbsolutePositioning)) &&
+        SUCCEEDED(pControl->Run()))
+        events->WaitForCompletion(1000, &lCode);
+}
+
+// Runs the graph for a moment with its video in a child window of hOwner; with bRunOut, runs
+// its stream out before the stop.
+bool Show(IGraphBuilder* pGraph, HWND hOwner, bool bRunOut = false) {
     ComPtr<IMediaControl> control;
     ComPtr<IVideoWindow> window;
     if (FAILED(pGraph->QueryInterface(IID_IMediaControl, control.AsVoid())) ||
@@ -70,6 +88,11 @@ bool Show(IGraphBuilder* pGraph, HWND hOwner) {
     window->put_Visible(OATRUE);
     const bool bRan = SUCCEEDED(control->Run());
     PumpMessages(kShowMs);
+    if (bRunOut) {
+        window->put_AutoShow(OAFALSE);
+        window->put_Visible(OAFALSE);
+        RunOut(pGraph, control.Get());
+    }
     control->Stop();
     window->put_Visible(OAFALSE);
     window->put_Owner(0);
@@ -88,10 +111,10 @@ bool NewGraph(ComPtr<IGraphBuilder>& graph) {
         CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, graph.AsVoid()));
 }
 
-bool BareCycle(const wchar_t* pszClip, HWND hOwner) {
+bool BareCycle(const wchar_t* pszClip, HWND hOwner, bool bRunOut) {
     ComPtr<IGraphBuilder> graph;
     return NewGraph(graph) && AddVideoRenderer(graph.Get()) && SUCCEEDED(graph->RenderFile(pszClip, nullptr)) &&
-           Show(graph.Get(), hOwner);
+           Show(graph.Get(), hOwner, bRunOut);
 }
 
 // Removes every filter but the one kept, one at a time (removing changes the enumeration).
@@ -147,9 +170,9 @@ int RunGraphs(const std::string& row, const wchar_t* pszClip, int nTotal) {
     HostWindow host;
     OneGraph oneGraph;
     for (int i = 1; i <= nTotal; ++i) {
-        bool bDone = row == "bare"       ? BareCycle(pszClip, host.Get())
-                     : row == "onegraph" ? oneGraph.Cycle(pszClip, host.Get())
-                                         : ParseCycle(pszClip);
+        bool bDone = row == "bare" || row == "runout" ? BareCycle(pszClip, host.Get(), row == "runout")
+                     : row == "onegraph"              ? oneGraph.Cycle(pszClip, host.Get())
+                                                      : ParseCycle(pszClip);
         if (!bDone) {
             printf("error=cycle %d failed\n", i);
             return 1;
@@ -197,7 +220,7 @@ int RunPreviews(const wchar_t* pszClip, int nTotal) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
-        printf("error=usage: host_video_cycles.exe bare|onegraph|parse|preview CLIP CYCLES\n");
+        printf("error=usage: host_video_cycles.exe bare|runout|onegraph|parse|preview CLIP CYCLES\n");
         return 2;
     }
     const std::wstring wideRow = argv[1];
@@ -206,7 +229,7 @@ int wmain(int argc, wchar_t** argv) {
     int nResult = 2;
     if (row == "preview")
         nResult = RunPreviews(argv[2], nTotal);
-    else if (row == "bare" || row == "onegraph" || row == "parse")
+    else if (row == "bare" || row == "runout" || row == "onegraph" || row == "parse")
         nResult = RunGraphs(row, argv[2], nTotal);
     if (nResult == 0) printf("done\n");
     return nResult;

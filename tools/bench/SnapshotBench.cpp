@@ -71,10 +71,11 @@ int wmain(int argc, wchar_t** argv) {
                 hr = extract.ExtractFrames(llStart, 30, &Run::OnFrame, &run);
                 queue.Finish();
             }
+            // The files are complete; the graph's release overlaps the dialog's closing pause.
+            ::QueryPerformanceCounter(&to);
             extract.Reset();
         });
         worker.join();
-        ::QueryPerformanceCounter(&to);
         if (FAILED(hr) || run.nFrameCount != 30) {
             std::fwprintf(stderr, L"run failed: 0x%08lx, %d frames\n", static_cast<unsigned long>(hr), run.nFrameCount);
             return 1;
