@@ -2,9 +2,24 @@
 
 #include <new>
 
-#include "SinglePinEnum.h"
+#include "SingleItemEnum.h"
 
 namespace {
+
+// The filter's one pin, held by the enumerator.
+struct Pins {
+    using Held = IPin*;
+    using Out = IPin*;
+    static const IID& Iid() { return IID_IEnumPins; }
+    static void Hold(IPin* pPin) { pPin->AddRef(); }
+    static void Drop(IPin* pPin) { pPin->Release(); }
+    static bool HandOut(IPin* pPin, IPin** ppOut) {
+        *ppOut = pPin;
+        pPin->AddRef();
+        return true;
+    }
+};
+using SinglePinEnum = SingleItemEnum<IEnumPins, Pins>;
 
 // Ours alone; nothing creates the filter by it.
 const CLSID kClsidAbortableFileSource = {0x5c3a61e2, 0x8d0b, 0x4f7e, {0x9a, 0x41, 0x2b, 0x6e, 0x0d, 0x73, 0xc8, 0x15}};

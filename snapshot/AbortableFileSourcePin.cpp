@@ -2,9 +2,25 @@
 
 #include <new>
 
-#include "SingleMediaTypeEnum.h"
+#include "SingleItemEnum.h"
 
 namespace {
+
+// The pin's one type, which has no format block and outlives every enumerator; each copy handed
+// out is the caller's, allocated with the task allocator.
+struct MediaTypes {
+    using Held = const AM_MEDIA_TYPE*;
+    using Out = AM_MEDIA_TYPE*;
+    static const IID& Iid() { return IID_IEnumMediaTypes; }
+    static void Hold(const AM_MEDIA_TYPE*) {}
+    static void Drop(const AM_MEDIA_TYPE*) {}
+    static bool HandOut(const AM_MEDIA_TYPE* pmt, AM_MEDIA_TYPE** ppOut) {
+        *ppOut = static_cast<AM_MEDIA_TYPE*>(::CoTaskMemAlloc(sizeof(AM_MEDIA_TYPE)));
+        if (*ppOut) **ppOut = *pmt;
+        return *ppOut != nullptr;
+    }
+};
+using SingleMediaTypeEnum = SingleItemEnum<IEnumMediaTypes, MediaTypes>;
 
 // Sample times of a reader's requests are byte positions in these units.
 constexpr LONGLONG kUnitsPerByte = 10000000;
@@ -115,7 +131,7 @@ STDMETHODIMP AbortableFileSourcePin::QueryAccept(const AM_MEDIA_TYPE* pmt) { ret
 
 STDMETHODIMP AbortableFileSourcePin::EnumMediaTypes(IEnumMediaTypes** ppEnum) {
     if (!ppEnum) return E_POINTER;
-    *ppEnum = new (std::nothrow) SingleMediaTypeEnum(MediaType());
+    *ppEnum = new (std::nothrow) SingleMediaTypeEnum(&MediaType());
     return *ppEnum ? S_OK : E_OUTOFMEMORY;
 }
 
