@@ -27,9 +27,8 @@ const CLSID kClsidH264Decoder = {0xFAAD2DBC, 0x6126, 0x469A, {0xB0, 0xA8, 0xBB, 
 // a few hundred frames writes two lines for each.
 std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{nullptr};
 
-// Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
-// is waited for (about 0.1 s at 1080p); a graph that does not report its end goes all the same.
-const LONGLONG kRunOutStop = 10000;
+// How long a stream's end is waited for before its graph goes; a graph that does not report its
+// end goes all the same.
 const long kRunOutWaitMs = 500;
 
 // A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
@@ -139,8 +138,8 @@ void CQVFrameExtract::ReleaseGraph() {
 }
 
 // The platform's decoding splitter keeps the frames it has decoded (a few frames a graph, for
-// good) unless its stream has ended when the graph stops. Cut to its first frame, the stream
-// ends after one frame to decode (the first is a key frame) and is run out before the graph goes.
+// good) unless its stream has ended when the graph stops. Sent to its end, the stream ends at
+// once, with nothing more to decode.
 void CQVFrameExtract::RunOutStream() {
     ComPtr<IMediaSeeking> pSeeking;
     ComPtr<IMediaControl> pControl;
@@ -149,11 +148,11 @@ void CQVFrameExtract::RunOutStream() {
         FAILED(m_pGraph->QueryInterface(IID_IMediaControl, pControl.AsVoid())) ||
         FAILED(m_pGraph->QueryInterface(IID_IMediaEvent, pEvent.AsVoid())))
         return;
-    LONGLONG llStart = 0;
-    LONGLONG llStop = kRunOutStop;
+    LONGLONG llEnd = 0;
     pSeeking->SetTimeFormat(&TIME_FORMAT_MEDIA_TIME);
-    if (SUCCEEDED(pSeeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
-                                         AM_SEEKING_AbsolutePositioning)) &&
+    if (SUCCEEDED(pSeeking->GetDuration(&llEnd)) &&
+        SUCCEEDED(
+            pSeeking->SetPositions(&llEnd, AM_SEEKING_AbsolutePositioning, &llEnd, AM_SEEKING_AbsolutePositioning)) &&
         SUCCEEDED(pControl->Run())) {
         long nCode;
         pEvent->WaitForCompletion(kRunOutWaitMs, &nCode);

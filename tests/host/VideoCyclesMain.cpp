@@ -4,8 +4,8 @@
 // Rows:
 //   bare      the reference: a bare loop of DirectShow graphs as a player builds them (filter
 //             graph, video renderer, RenderFile, run 20 ms in a child window, stop, release)
-//   runout    the bare loop with its stream cut to the first frame and run to its end before
-//             the stop, as the stand-in engine closes a video
+//   runout    the bare loop with its stream sent to its end and run out before the stop, as
+//             the stand-in engine closes a video
 //   onegraph  one graph for every file: the renderer stays in it, every other filter is removed
 //             after each file and the next file is rendered into the same graph
 //   parse     source and splitter only, connected and released: a graph that decodes nothing
@@ -59,17 +59,17 @@ bool FirstPin(IBaseFilter* pFilter, PIN_DIRECTION direction, ComPtr<IPin>& pin) 
     return false;
 }
 
-// Cut to its first frame, the stream ends soon after a run; waits for that end.
+// Sent to its end, the stream ends as soon as the graph runs; waits for that end.
 void RunOut(IGraphBuilder* pGraph, IMediaControl* pControl) {
     ComPtr<IMediaSeeking> seeking;
     ComPtr<IMediaEvent> events;
-    LONGLONG llStart = 0;
-    LONGLONG llStop = 10000;
+    LONGLONG llEnd = 0;
     long lCode;
     if (SUCCEEDED(pGraph->QueryInterface(IID_IMediaSeeking, seeking.AsVoid())) &&
         SUCCEEDED(pGraph->QueryInterface(IID_IMediaEvent, events.AsVoid())) &&
+        SUCCEEDED(seeking->GetDuration(&llEnd)) &&
         SUCCEEDED(
-            seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop, AM_SEEKING_AbsolutePositioning)) &&
+            seeking->SetPositions(&llEnd, AM_SEEKING_AbsolutePositioning, &llEnd, AM_SEEKING_AbsolutePositioning)) &&
         SUCCEEDED(pControl->Run()))
         events->WaitForCompletion(1000, &lCode);
 }
