@@ -12,8 +12,9 @@ bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
 
 // Waits this long for the first frame after a pause; a graph that takes longer shows it later.
 const DWORD kFirstFrameWaitMs = 2000;
-// How long a stream's end is waited for before its graph goes; a graph that does not report its
-// end is stopped all the same.
+// Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
+// is waited for; a graph that does not report its end is stopped all the same.
+const LONGLONG kRunOutStop = 10000;
 const long kRunOutWaitMs = 1000;
 
 // Closed again before the platform opens the file.
@@ -77,14 +78,16 @@ void VideoPlayer::Close() {
 }
 
 // The platform's decoding splitter keeps the frames it has decoded (about two frames a graph,
-// for good) unless its stream has ended when the graph stops. Sent to its end, the stream ends at
-// once, with nothing more to decode (2 ms, where cutting it to its first frame took 200 ms).
+// for good) unless its stream has ended when the graph stops. Cut to its first frame, the stream
+// ends after one frame to decode (the first is a key frame) and is run out before the graph goes.
+// With a video window this closes faster under Wine (0.28 s) than sending the stream to its end
+// (0.37 s).
 void VideoPlayer::RunOutStream() {
     if (!m_control || !m_seeking || !m_events) return;
-    LONGLONG llEnd = 0;
-    if (FAILED(m_seeking->GetDuration(&llEnd)) ||
-        FAILED(
-            m_seeking->SetPositions(&llEnd, AM_SEEKING_AbsolutePositioning, &llEnd, AM_SEEKING_AbsolutePositioning)) ||
+    LONGLONG llStart = 0;
+    LONGLONG llStop = kRunOutStop;
+    if (FAILED(m_seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
+                                       AM_SEEKING_AbsolutePositioning)) ||
         FAILED(m_control->Run()))
         return;
     long lCode;

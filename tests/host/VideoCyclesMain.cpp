@@ -5,7 +5,7 @@
 //   bare      the reference: a bare loop of DirectShow graphs as a player builds them (filter
 //             graph, video renderer, RenderFile, run 20 ms in a child window, stop, release)
 //   runout    the bare loop with its stream sent to its end and run out before the stop, as
-//             the stand-in engine closes a video
+//             the frame extractor lets a graph go
 //   onegraph  one graph for every file: the renderer stays in it, every other filter is removed
 //             after each file and the next file is rendered into the same graph
 //   parse     source and splitter only, connected and released: a graph that decodes nothing
