@@ -8,8 +8,16 @@
 #   ffmpeg_startup_ms  ffmpeg starting and ending with nothing to do, in the same rounds
 #   peak_mb            peak resident memory of the fresh process of cold_ms
 #   accurate           the first and the last file are the frames ffmpeg decodes at those numbers
-# Rounds are interleaved over the cases; every figure is the median of RUNS rounds. Then one
-# line: resident memory of one process after 3 and after 20 snapshots at 1920x1080.
+# Rounds are interleaved over the cases; every figure is the median of RUNS rounds. Then
+# resident memory of one process after 3 and after 20 snapshots at 1920x1080 from frame 249:
+#   ours                     the snapshots as above
+#   ours, one malloc arena   the same with MALLOC_ARENA_MAX=1 for the process's native allocator
+#   bare graphs              the platform's graphs alone (bare_snapshot_graph_bench: its own
+#                            source, a seek into key frame 0, frames 0 to 278 decoded,
+#                            the stream run out, no conversion, no files), with the default
+#                            allocator and with one arena
+# The native allocator's arenas (one for each thread alive at once; the platform's decoder starts
+# 16 new threads a graph on 15 cores) grow from snapshot to snapshot; with one arena they cannot.
 # Output: tab-separated, a header line and one line per case.
 # Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 5)
 set -euo pipefail
@@ -20,7 +28,7 @@ FRAME_100NS=400000  # 25 frames per second
 
 # Set-up and build as for the tests, then whatever happens the wineserver started here and the
 # working folder do not outlive the run.
-qv_build snapshot_bench >/dev/null
+qv_build snapshot_bench bare_snapshot_graph_bench >/dev/null
 cleanup() {
     qv_wineserver_stop
     rm -rf "$WORK"
@@ -137,7 +145,22 @@ for c in "${CASES[@]}"; do
 done
 
 # Growth across snapshots: 20 in one process, resident memory after each.
+after_3_and_20() {  # result file, MB in its column
+    local a b
+    a=$(tr -d '\r' <"$1" | sed -n 3p | cut -f"$2")
+    b=$(tr -d '\r' <"$1" | sed -n 20p | cut -f"$2")
+    printf 'after 3: %.0f MB, after 20: %.0f MB\n' "$a" "$b"
+}
 ours mpeg4-1920x1080 249 "$WORK/memory" 20 "$WORK/memory.txt"
-after3=$(tr -d '\r' <"$WORK/memory.txt" | sed -n 3p | cut -f3)
-after20=$(tr -d '\r' <"$WORK/memory.txt" | sed -n 20p | cut -f3)
-printf 'memory after 3: %.0f MB, after 20: %.0f MB\n' "$after3" "$after20"
+echo "memory $(after_3_and_20 "$WORK/memory.txt" 3)"
+MALLOC_ARENA_MAX=1 ours mpeg4-1920x1080 249 "$WORK/memory" 20 "$WORK/memory.txt"
+echo "memory, one malloc arena $(after_3_and_20 "$WORK/memory.txt" 3)"
+# The extractor's run from frame 249: a seek into key frame 0, 249 frames skipped, 30 delivered.
+bare() {
+    (cd "$BUILD_DIR/bin" && wine bare_snapshot_graph_bench.exe "$(winepath -w "$WORK/mpeg4-1920x1080.avi")" \
+        $((FRAME_100NS / 2)) 279 20 >"$WORK/bare.txt" 2>&1 </dev/null) || { cat "$WORK/bare.txt" >&2; return 1; }
+}
+bare
+echo "memory, bare graphs $(after_3_and_20 "$WORK/bare.txt" 2)"
+MALLOC_ARENA_MAX=1 bare
+echo "memory, bare graphs, one malloc arena $(after_3_and_20 "$WORK/bare.txt" 2)"
