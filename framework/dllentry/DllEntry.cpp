@@ -4,7 +4,13 @@
 // would cost the process one of its 1,088 slots. Here the module's own TlsAlloc and TlsFree
 // imports are routed through a record of the slots it holds, and whatever is still held is freed
 // once the runtime has finished its own detach, when no code of the module runs any more.
+// The statically linked C++ runtime's reserve for exceptions thrown when memory runs out is
+// allocated at load and never freed either: about 4 KB of the process's heap per load and unload.
 #include <windows.h>
+
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
 
 namespace {
 
@@ -57,6 +63,8 @@ BOOL WINAPI DllMainCRTStartup(HANDLE hModule, DWORD dwReason, LPVOID pReserved);
 BOOL WINAPI QvDllEntry(HANDLE hModule, DWORD dwReason, LPVOID pReserved) {
     BOOL bResult = DllMainCRTStartup(hModule, dwReason, pReserved);
     if (dwReason == DLL_PROCESS_DETACH || (dwReason == DLL_PROCESS_ATTACH && !bResult)) FreeRecordedSlots();
+    // At process exit the heap goes anyway, and another thread may still be throwing.
+    if (dwReason == DLL_PROCESS_DETACH && !pReserved) __gnu_cxx::__freeres();
     return bResult;
 }
 }

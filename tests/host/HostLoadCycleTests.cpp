@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "HostStaging.h"
@@ -15,13 +16,17 @@ namespace {
 const int kCycles = 2000;
 // Below the case's own time limit, so that a host that hangs is reported with how far it got.
 const DWORD kTimeoutMs = 580000;
+// A load and unload that gives back what it took costs about 0.4 KB under Wine; one that keeps
+// the C++ runtime's exception reserve costs 4.4 KB.
+const long long kMaxKbPerHundredLoads = 150;
 
 bool StageHost(StagingFolder& folder) {
     return folder.CopyFromBin(L"host_lifetime.exe") && folder.WriteText(L"App.vni", "[Main]\r\nAPPID=QVHostTests\r\n");
 }
 
 // Runs the cycles in the host program; the free slots afterwards match those before.
-void ExpectCyclesKeepSlots(StagingFolder& folder, const wchar_t* pszCommand, const std::wstring& library) {
+void ExpectCyclesKeepSlots(StagingFolder& folder, const wchar_t* pszCommand, const std::wstring& library,
+                           ProbeReport* pReport = nullptr) {
     ASSERT_NE(GetFileAttributesW(library.c_str()), INVALID_FILE_ATTRIBUTES) << "not built";
     ASSERT_TRUE(StageHost(folder));
     HostRun run =
@@ -34,11 +39,19 @@ void ExpectCyclesKeepSlots(StagingFolder& folder, const wchar_t* pszCommand, con
     EXPECT_EQ(report["slotsAfter"], report["slotsBefore"]);
     std::printf("free TLS slots: %s before, %s after %s cycles\n", report["slotsBefore"].c_str(),
                 report["slotsAfter"].c_str(), report["cycles"].c_str());
+    if (pReport) *pReport = report;
 }
 
-void ExpectLoadCyclesKeepSlots(const std::wstring& library) {
+// The slots, and the heap: the private memory grows by no more than a small remainder a load.
+void ExpectLoadCyclesKeepSlotsAndMemory(const std::wstring& library) {
     StagingFolder folder;
-    ExpectCyclesKeepSlots(folder, L"slots", library);
+    ProbeReport report;
+    ExpectCyclesKeepSlots(folder, L"slots", library, &report);
+    long long nGrowthKb = std::atoll(report["privateKbAfter"].c_str()) - std::atoll(report["privateKbBefore"].c_str());
+    EXPECT_FALSE(report["privateKbAfter"].empty());
+    EXPECT_LE(nGrowthKb, kMaxKbPerHundredLoads * kCycles / 100) << "private memory, kB";
+    std::printf("private memory: %s kB before, %s kB after\n", report["privateKbBefore"].c_str(),
+                report["privateKbAfter"].c_str());
 }
 }  // namespace
 
@@ -49,22 +62,24 @@ TEST(HostLoadCycles, LibraryWithItsResourceLoaderGivesBackItsSlots) {
     ExpectCyclesKeepSlots(folder, L"slots", StagedLibraryPath(folder));
 }
 
-TEST(HostLoadCycles, ResourceLoaderGivesBackItsSlots) { ExpectLoadCyclesKeepSlots(BuiltFile(L"QVLoadRs.dll")); }
-
-TEST(HostLoadCycles, StandInEngineGivesBackItsSlots) {
-    ExpectLoadCyclesKeepSlots(BuiltFile(L"..\\demo\\QVPVViewEngU.dll"));
+TEST(HostLoadCycles, ResourceLoaderGivesBackItsSlotsAndMemory) {
+    ExpectLoadCyclesKeepSlotsAndMemory(BuiltFile(L"QVLoadRs.dll"));
 }
 
-TEST(HostLoadCycles, StandInSkinLibraryGivesBackItsSlots) {
-    ExpectLoadCyclesKeepSlots(BuiltFile(L"..\\demo\\HookWndU.DLL"));
+TEST(HostLoadCycles, StandInEngineGivesBackItsSlotsAndMemory) {
+    ExpectLoadCyclesKeepSlotsAndMemory(BuiltFile(L"..\\demo\\QVPVViewEngU.dll"));
 }
 
-TEST(HostLoadCycles, EngineDoubleGivesBackItsSlots) {
-    ExpectLoadCyclesKeepSlots(BuiltFile(L"testdoubles\\QVPVViewEngU.dll"));
+TEST(HostLoadCycles, StandInSkinLibraryGivesBackItsSlotsAndMemory) {
+    ExpectLoadCyclesKeepSlotsAndMemory(BuiltFile(L"..\\demo\\HookWndU.DLL"));
 }
 
-TEST(HostLoadCycles, SkinDoubleGivesBackItsSlots) {
-    ExpectLoadCyclesKeepSlots(BuiltFile(L"testdoubles\\HookWndU.DLL"));
+TEST(HostLoadCycles, EngineDoubleGivesBackItsSlotsAndMemory) {
+    ExpectLoadCyclesKeepSlotsAndMemory(BuiltFile(L"testdoubles\\QVPVViewEngU.dll"));
+}
+
+TEST(HostLoadCycles, SkinDoubleGivesBackItsSlotsAndMemory) {
+    ExpectLoadCyclesKeepSlotsAndMemory(BuiltFile(L"testdoubles\\HookWndU.DLL"));
 }
 
 // Far more windows than the 540 or so after which a leaking engine and skin library ran out.

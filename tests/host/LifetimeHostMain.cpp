@@ -3,7 +3,8 @@
 // what it got to instead of taking the test program with it. The test stages it with the
 // libraries and runs it once:
 //   host_lifetime.exe <report file> slots <library> <cycles>
-//       loads and frees the library; reports the free thread-local-storage slots before and after
+//       loads and frees the library; reports the free thread-local-storage slots and the private
+//       memory (kB) before and after
 //   host_lifetime.exe <report file> windows <QVPreview.dll> <cycles>
 //       creates and destroys preview windows, each loading and freeing the engine and the skin
 //       library beside QVPreview.dll; reports the free slots before and after
@@ -54,6 +55,13 @@ int FreeTlsSlots() {
     return static_cast<int>(taken.size());
 }
 
+long long PrivateKb() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long long>(counters.PagefileUsage / 1024);
+}
+
 std::vector<HMODULE> LoadedModules() {
     std::vector<HMODULE> modules(1024);
     DWORD cbNeeded = 0;
@@ -89,15 +97,18 @@ private:
 
 HMODULE LoadByPath(const wchar_t* pszPath) { return LoadLibraryExW(pszPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH); }
 
-// Repeats the cycle, reporting the free slots around the repetitions; 0 when all cycles ran.
+// Repeats the cycle, reporting the free slots and the private memory around the repetitions; 0
+// when all cycles ran.
 int RunCycles(HostReport& report, int nCycles, const std::function<bool()>& cycle) {
     SystemLibrariesPinned pinned([&] { cycle(); });
     report.Add("slotsBefore", FreeTlsSlots());
+    report.Add("privateKbBefore", PrivateKb());
     for (int i = 1; i <= nCycles; ++i) {
         if (!cycle()) return 3;
         if (i % kProgressEvery == 0 || i == nCycles) report.Add("cycles", i);
     }
     report.Add("slotsAfter", FreeTlsSlots());
+    report.Add("privateKbAfter", PrivateKb());
     return 0;
 }
 
