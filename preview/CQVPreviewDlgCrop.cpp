@@ -1,6 +1,5 @@
 // Photo cropping: the engine selects, applies and writes the crop; the window guards an unsaved
 // crop with a question before anything replaces it.
-#include <shlwapi.h>
 
 #include <cwchar>
 
@@ -92,15 +91,14 @@ BOOL CQVPreviewDlg::AskForCropName(CString& strPath) {
     proposed.RemoveExtension();
     folder.RemoveFileName();
 
-    CFileDialog dlg(FALSE, nullptr, proposed.Get(), OFN_OVERWRITEPROMPT, L"Photo (*.jpg)|*.jpg|", this, 0, TRUE);
+    // The dialog adds ".jpg" to a name without an extension itself, so that its question about
+    // replacing a file is asked about the name that is written; a name with an extension keeps it.
+    CFileDialog dlg(FALSE, L"jpg", proposed.Get(), OFN_OVERWRITEPROMPT, L"Photo (*.jpg)|*.jpg|", this, 0, TRUE);
     dlg.m_ofn.lpstrInitialDir = folder.Get();
     if (dlg.DoModal() != IDOK) return FALSE;
 
-    // A name without any extension gets ".jpg", one with an extension keeps it. A name with no
-    // room left for ".jpg" is refused like a cancelled dialog: the crop stays unsaved.
     CPathBuffer chosen;
     if (!chosen.Assign(dlg.GetPathName())) return FALSE;
-    if (*::PathFindExtensionW(chosen.Get()) == L'\0' && !chosen.AppendText(L".jpg")) return FALSE;
     strPath = chosen.Get();
     return TRUE;
 }

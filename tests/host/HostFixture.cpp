@@ -3,13 +3,15 @@
 #include "HostStaging.h"
 
 void HostFixture::SetUp() {
-    ASSERT_TRUE(StageParts(stage)) << "the library or the engine double is not built";
+    ASSERT_TRUE(Stage()) << "the library or the engine is not built";
     library.Reset(LoadLibraryExW(StagedLibraryPath(stage).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     ASSERT_NE(library.Get(), nullptr) << "QVPreview.dll failed to load, error " << GetLastError();
     ASSERT_TRUE(api.Resolve(library.Get()));
     host.reset(new HostWindow);
     ASSERT_NE(host->Get(), nullptr);
 }
+
+bool HostFixture::Stage() { return StageParts(stage); }
 
 void HostFixture::TearDown() {
     // The library goes first: its unload destroys the windows still open while the host lives.

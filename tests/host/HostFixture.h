@@ -18,6 +18,9 @@ class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Puts what the host ships into the staging folder: by default the engine double beside the
+    // library.
+    virtual bool Stage();
 
     // CreateWnd as a child of the host window, moved to (0, 0) and sized 640 x 480 as a host does;
     // fails the test when it returns NULL. The engine double is reachable afterwards.

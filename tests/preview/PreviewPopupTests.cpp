@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Cursor.h"
 #include "MessagePump.h"
 #include "PanelWindows.h"
 #include "PreviewFixture.h"
@@ -497,31 +498,6 @@ TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansZeroToHundredAndEveryVolumeB
     ClickButton(h, IDC_MUTE);
     EXPECT_EQ(NewMixerCalls(), Calls{L"Set(41, 1)"}) << "the mute still works";
 }
-
-namespace {
-bool MoveCursor(POINT pt) {
-    POINT now = {};
-    return SetCursorPos(pt.x, pt.y) && GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
-}
-
-POINT CentreOf(HWND hWnd) {
-    RECT rc = WindowRect(hWnd);
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
-
-// A press of the left button at the point and its release a moment later, as the user's mouse
-// gives them.
-void ClickAt(POINT pt) {
-    SetCursorPos(pt.x, pt.y);
-    for (DWORD dwFlags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = dwFlags;
-        SendInput(1, &input, sizeof input);
-        PumpMessages(150);
-    }
-}
-}  // namespace
 
 TEST_F(PreviewPopups, UsersSecondClickOnTheVolumeButtonClosesThePopup) {
     LoadVideo();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Keyboard.h"
+
 class DialogAnswerer {
 public:
     DialogAnswerer();
@@ -19,6 +21,11 @@ public:
     void Press(int nButton);
     // Types the path into the next file dialog's name box and presses OK.
     void ChooseFile(const std::wstring& path);
+    // Types the keys into the next dialog once it has the keyboard focus, as a person does.
+    void Type(const std::vector<Key>& keys);
+    // Types the keys into a dialog shown before when it is active again (a file dialog after its
+    // own question).
+    void TypeOnReturn(const std::vector<Key>& keys);
 
     struct Shown {
         std::wstring caption;
@@ -38,11 +45,16 @@ private:
     struct Answer {
         int nButton;
         std::wstring path;
+        std::vector<Key> keys;
+        bool bOnReturn = false;
     };
     static LRESULT CALLBACK CbtProc(int nCode, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK TypeLater(HWND, UINT, UINT_PTR nTimer, DWORD);
     void OnActivate(HWND hWnd);
+    void TypeOnceFocused(const std::vector<Key>& keys);
 
     HHOOK m_hHook;
     std::deque<Answer> m_answers;
     std::vector<HWND> m_seen;
+    std::vector<Key> m_typing;
 };
