@@ -1,6 +1,6 @@
 /* The smallest host of QVPreview.dll: one window holding one preview window that shows the photo
-   or video named on the command line. Closing the preview (its close button, Escape or a double
-   click) or the window ends the program. Build lines: README.md beside this file. */
+   or video named on the command line. Closing the preview (its close button, Escape, or a double
+   click on its margin) or the window ends the program. Build lines: README.md beside this file. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -18,7 +18,7 @@ static int CALLBACK OnPreviewEvent(int nEvent, INT_PTR pParam, int nParam, void*
     (void)pUserData;
     switch (nEvent) {
         case PV_EVENT_FILELOADED: {
-            /* The library does not initialise the record: fill every member. */
+            /* The library hands the record over zeroed: the count and the index are the host's. */
             PV_FILEPOSITION* pPosition = (PV_FILEPOSITION*)pParam;
             pPosition->nReserved = 0;
             pPosition->nCount = 1;

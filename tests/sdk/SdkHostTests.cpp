@@ -1,5 +1,5 @@
-// The C hosts built from the installed SDK folder alone (build-c-hosts.sh), run from its bin/ as a
-// developer would run them.
+// The hosts built from the installed SDK folder alone (build-sdk-hosts.sh), each run from its own
+// folder as a developer would run them.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QVPreview.h"
 #include "ScopedDC.h"
 #include "AviFixture.h"
 #include "GdiplusSession.h"
@@ -20,18 +21,20 @@ namespace {
 
 const COLORREF kPhotoColour = RGB(200, 40, 150);
 
-std::wstring SdkBin() { return StagingFolder::BinFolder() + L"\\..\\sdk-under-test\\bin"; }
+std::wstring SdkFolder() { return StagingFolder::BinFolder() + L"\\..\\sdk-under-test"; }
+std::wstring SdkBin() { return SdkFolder() + L"\\bin"; }
 
-// A program of the SDK's bin/ folder, started there with its arguments.
+// A program of a folder (the SDK's bin/ unless given), started there with its arguments.
 class SdkProgram {
 public:
-    explicit SdkProgram(const std::wstring& program, const std::vector<std::wstring>& arguments = {}) {
-        std::wstring line = L"\"" + SdkBin() + L"\\" + program + L"\"";
+    explicit SdkProgram(const std::wstring& program, const std::vector<std::wstring>& arguments = {},
+                        const std::wstring& folder = SdkBin()) {
+        std::wstring line = L"\"" + folder + L"\\" + program + L"\"";
         for (const std::wstring& argument : arguments) line += L" \"" + argument + L"\"";
         STARTUPINFOW si = {};
         si.cb = sizeof(si);
         PROCESS_INFORMATION pi = {};
-        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, SdkBin().c_str(), &si, &pi)) return;
+        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) return;
         m_process.Reset(pi.hProcess);
         ScopedHandle thread(pi.hThread);
         m_dwProcessId = pi.dwProcessId;
@@ -148,32 +151,72 @@ PngPixel ReadPng(const std::wstring& path, int x, int y) {
 
 }  // namespace
 
-// The sample shows the photo it is given, names it in its title once the library reported it
-// loaded, and ends when the preview asks to close (Escape in the picture).
-TEST(SdkSample, ShowsThePhotoAndEndsWhenThePreviewAsksToClose) {
+// Each sample shows the photo it is given, names it in its title once the library reported it
+// loaded, and ends when the preview asks to close (Escape in the picture): the C and the C++ sample
+// built by their README's lines, and the C++ sample built by a CMake project through find_package.
+TEST(SdkSamples, ShowThePhotoAndEndWhenThePreviewAsksToClose) {
     StagingFolder photos;
     ASSERT_TRUE(photos.WriteText(L"magenta.bmp", Bmp24(320, 240, kPhotoColour, kPhotoColour)));
     std::wstring photo = photos.PathOf(L"magenta.bmp");
+    struct Case {
+        std::wstring folder;
+        const wchar_t* program;
+        const wchar_t* windowClass;
+    };
+    const Case cases[] = {
+        {SdkFolder() + L"\\samples\\bin", L"MinimalHost.exe", L"QVMinimalHost"},
+        {SdkFolder() + L"\\samples\\bin", L"PhotoListHost.exe", L"QVPhotoListHost"},
+        {StagingFolder::BinFolder() + L"\\..\\sdk-cmake-host\\build", L"CMakeHost.exe", L"QVPhotoListHost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.folder + L"\\" + c.program));
+        SdkProgram sample(c.program, {photo}, c.folder);
+        ASSERT_TRUE(sample.Started()) << "no such program";
+        HWND hMain = sample.WaitForWindow(c.windowClass, 20000);
+        ASSERT_NE(hMain, nullptr) << "the sample showed no window";
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == photo; }, 10000))
+            << "no PV_EVENT_FILELOADED reached the sample; its title is " << testing::PrintToString(WindowText(hMain));
 
-    SdkProgram sample(L"MinimalHost.exe", {photo});
-    ASSERT_TRUE(sample.Started()) << "no MinimalHost.exe in the SDK's bin folder";
-    HWND hMain = sample.WaitForWindow(L"QVMinimalHost", 20000);
-    ASSERT_NE(hMain, nullptr) << "the sample showed no window";
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(hMain) == photo; }, 10000))
-        << "no PV_EVENT_FILELOADED reached the sample; its title is " << testing::PrintToString(WindowText(hMain));
+        // The screen shows the sample: this test runs alone (tests/sdk/CMakeLists.txt), and topmost
+        // keeps the windows of the host's own helper processes below it.
+        SetWindowPos(hMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RECT rc;
+        GetClientRect(hMain, &rc);
+        POINT centre = {rc.right / 2, rc.bottom / 2};
+        ClientToScreen(hMain, &centre);
+        EXPECT_TRUE(WaitUntil([&] { return Near(ScreenPixel(centre), kPhotoColour); }, 10000))
+            << "the middle of the window shows " << std::hex << ScreenPixel(centre) << ", not the photo";
 
-    // The screen shows the sample: this test runs alone (tests/sdk/CMakeLists.txt), and topmost
-    // keeps the windows of the host's own helper processes below it.
-    SetWindowPos(hMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RECT rc;
-    GetClientRect(hMain, &rc);
-    POINT centre = {rc.right / 2, rc.bottom / 2};
-    ClientToScreen(hMain, &centre);
-    EXPECT_TRUE(WaitUntil([&] { return Near(ScreenPixel(centre), kPhotoColour); }, 10000))
-        << "the middle of the window shows " << std::hex << ScreenPixel(centre) << ", not the photo";
+        PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(sample.WaitForExit(10000), 0u) << "the sample did not end on the preview's close request";
+    }
+}
 
-    PostMessageW(WindowInTheMiddle(hMain), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(sample.WaitForExit(10000), 0u) << "the sample did not end on the preview's close request";
+// The version the header gives is the one every shipped DLL carries in its VERSIONINFO.
+TEST(SdkVersion, HeaderMacrosMatchTheShippedBinaries) {
+    const DWORD dwHeaderMs = MAKELONG(QVPREVIEW_VERSION_MINOR, QVPREVIEW_VERSION_MAJOR);
+    const DWORD dwHeaderLs = MAKELONG(0, QVPREVIEW_VERSION_PATCH);
+    EXPECT_EQ(std::to_string(QVPREVIEW_VERSION_MAJOR) + "." + std::to_string(QVPREVIEW_VERSION_MINOR) + "." +
+                  std::to_string(QVPREVIEW_VERSION_PATCH),
+              QVPREVIEW_VERSION_STRING);
+    for (const wchar_t* pszFile : {L"QVPreview.dll", L"QVLoadRs.dll", L"QVPVViewEngU.dll", L"HookWndU.DLL"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszFile)));
+        std::wstring path = SdkBin() + L"\\" + pszFile;
+        DWORD dwHandle = 0;
+        std::vector<BYTE> info(GetFileVersionInfoSizeW(path.c_str(), &dwHandle));
+        ASSERT_FALSE(info.empty()) << "no VERSIONINFO";
+        ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, DWORD(info.size()), info.data()));
+        VS_FIXEDFILEINFO* pFixed = nullptr;
+        UINT cb = 0;
+        ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cb));
+        EXPECT_EQ(pFixed->dwFileVersionMS, dwHeaderMs);
+        EXPECT_EQ(pFixed->dwFileVersionLS, dwHeaderLs);
+        wchar_t* pszText = nullptr;
+        ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion",
+                                   reinterpret_cast<void**>(&pszText), &cb));
+        const std::string version = QVPREVIEW_VERSION_STRING;
+        EXPECT_EQ(std::wstring(pszText), std::wstring(version.begin(), version.end()));
+    }
 }
 
 // Every export resolves through either import library and gives its neutral result for a handle
