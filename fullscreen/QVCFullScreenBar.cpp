@@ -143,10 +143,8 @@ void QVCFullScreenBar::ShowSound() {
         m_sliderVolume.ShowWindow(SW_HIDE);
         return;
     }
-    if (pMixer->GetVolumeMax() != 0)
-        m_sliderVolume.SetRange(static_cast<int>(pMixer->GetVolumeMin()), static_cast<int>(pMixer->GetVolumeMax()),
-                                FALSE);
-    m_sliderVolume.SetPos(static_cast<int>(pMixer->GetStoredVolume()));
+    m_sliderVolume.SetRange(0, VolumeRange::kSliderMax, FALSE);
+    m_sliderVolume.SetPos(pMixer->Range().ToSlider(pMixer->GetStoredVolume()));
 }
 
 void QVCFullScreenBar::SetLength(int nStart, int nLength) {
@@ -259,8 +257,11 @@ LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
         m_bSeeking = FALSE;
     }
     if (hSlider && hSlider == m_sliderVolume.m_hWnd) {
-        const UINT nVolume = static_cast<UINT>(m_sliderVolume.GetPos() - m_sliderVolume.GetRangeMin());
-        CallPreview([nVolume](CQVPreviewDlg& preview) { preview.SetVolume(nVolume, TRUE); });
+        const int nPos = m_sliderVolume.GetPos();
+        CallPreview([nPos](CQVPreviewDlg& preview) {
+            if (const CMixerVolume* pMixer = preview.GetMixer())
+                preview.SetVolume(pMixer->Range().FromSlider(nPos), TRUE);
+        });
     }
     return Default();
 }

@@ -43,7 +43,8 @@ BOOL CMixerVolume::Init(HWND hNotify) {
 BOOL CMixerVolume::OpenMixer(HWND hNotify) {
     m_nMixerDevs = m_pApi ? m_pApi->GetNumDevs() : 0;
     m_hMixer.Reset();
-    m_dwVolumeMin = m_dwVolumeMax = m_dwVolumeControlID = m_dwMuteControlID = 0;
+    m_range = VolumeRange();
+    m_dwVolumeControlID = m_dwMuteControlID = 0;
     m_bVolumeFound = m_bMuteFound = FALSE;
     if (m_nMixerDevs == 0) return TRUE;
     HMIXER hMixer = nullptr;
@@ -86,10 +87,8 @@ BOOL CMixerVolume::FindControl(DWORD dwControlType, MIXERCONTROLW* pControl) {
 BOOL CMixerVolume::FindVolumeControl() {
     MIXERCONTROLW control;
     if (!FindControl(MIXERCONTROL_CONTROLTYPE_VOLUME, &control)) return FALSE;
-    m_dwVolumeMin = control.Bounds.dwMinimum;
-    m_dwVolumeMax = control.Bounds.dwMaximum;
+    m_range = VolumeRange(control.Bounds.dwMinimum, control.Bounds.dwMaximum);
     m_dwVolumeControlID = control.dwControlID;
-    m_dVolumeScale = static_cast<double>(m_dwVolumeMax) / 100.0;
     m_bVolumeFound = TRUE;
     return TRUE;
 }
@@ -133,10 +132,4 @@ void CMixerVolume::ToggleMute() {
     SetMute(m_bMute);
     // The stored volume is written again after every mute change.
     SetVolume(m_dwVolume);
-}
-
-DWORD CMixerVolume::ClampToRange(UINT nValue) const {
-    if (nValue < m_dwVolumeMin) return m_dwVolumeMin;
-    if (nValue > m_dwVolumeMax) return m_dwVolumeMax;
-    return nValue;
 }

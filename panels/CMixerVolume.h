@@ -6,6 +6,7 @@
 
 #include "panels/CMixerApi.h"
 #include "panels/ScopedMixer.h"
+#include "panels/VolumeRange.h"
 
 class CMixerVolume {
 public:
@@ -36,15 +37,11 @@ public:
     BOOL IsMute() const { return m_bMute; }
     UINT GetMixerDevs() const { return m_nMixerDevs; }
     BOOL IsOpen() const { return m_hMixer.Get() != nullptr; }
-    DWORD GetVolumeMin() const { return m_dwVolumeMin; }
-    DWORD GetVolumeMax() const { return m_dwVolumeMax; }
+    // The volume control's bounds, 0..0 while none is found.
+    const VolumeRange& Range() const { return m_range; }
     // The volume the user set last, in the control's own units.
     DWORD GetStoredVolume() const { return m_dwVolume; }
     void SetStoredVolume(DWORD dwValue) { m_dwVolume = dwValue; }
-    // nValue within the control's bounds, compared as unsigned numbers.
-    DWORD ClampToRange(UINT nValue) const;
-    // Control units per percent of the maximum.
-    double GetVolumeScale() const { return m_dVolumeScale; }
 
 private:
     BOOL FindOutputLine(MIXERLINEW* pLine);
@@ -57,11 +54,9 @@ private:
     UINT m_nMixerDevs = 0;
     ScopedMixer m_hMixer;
     DWORD m_dwMuteControlID = 0;
-    DWORD m_dwVolumeMin = 0;
-    DWORD m_dwVolumeMax = 0;
+    VolumeRange m_range;
     DWORD m_dwVolume = 0;
     DWORD m_dwVolumeControlID = 0;
-    double m_dVolumeScale = 1.0;
     // A found control may well have the ID 0 (the system's volume control has it under Wine), so
     // the ID cannot tell whether there is one.
     BOOL m_bVolumeFound = FALSE;

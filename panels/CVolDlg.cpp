@@ -7,9 +7,8 @@
 #include "panels/PreviewCall.h"
 
 namespace {
-// Until the preview window gives the mixer's range right after creation.
-const int kInitialMax = 100;
-const int kTicFreq = 20;
+// A tick every fifth of the range.
+const int kTicFreq = VolumeRange::kSliderMax / 5;
 }  // namespace
 
 const fw::MessageRow<CVolDlg> CVolDlg::kMessages[] = {
@@ -35,7 +34,7 @@ BOOL CVolDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitPanelSkin(*this, L"{BA673C36-8212-4e6f-85EE-27507F73422C}", m_hookWnd, "IDD_DIALOG_VOLUMN.ini",
                   SkinSlot::Volume, m_toolTip);
-    SetRange(0, kInitialMax);
+    m_sliderVolume.SetRange(0, VolumeRange::kSliderMax, TRUE);
     m_sliderVolume.SetTicFreq(kTicFreq);
     if (m_pPreview) {
         const CMixerVolume* pMixer = m_pPreview->GetMixer();
@@ -47,32 +46,23 @@ BOOL CVolDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CVolDlg::SetRange(DWORD dwMin, DWORD dwMax) {
-    m_sliderVolume.SetRange(static_cast<int>(dwMin), static_cast<int>(dwMax), TRUE);
-}
-
 // The slider is vertical: its minimum is at the top, where the loudest belongs.
 void CVolDlg::SetVolumePos(DWORD dwValue) {
     if (!m_bInitialized) return;
-    m_sliderVolume.SetPos(m_sliderVolume.GetRangeMin() + m_sliderVolume.GetRangeMax() - static_cast<int>(dwValue));
+    m_sliderVolume.SetPos(VolumeRange::kSliderMax - m_range.ToSlider(dwValue));
     UpdateVolumeTip(dwValue);
 }
 
-// The tip shows percent of the control's maximum, cut toward zero (655 of 65535 is 0).
+// The tip shows percent of the control's range, cut toward zero (655 of 0..65535 is 0).
 void CVolDlg::UpdateVolumeTip(DWORD dwValue) {
-    // A volume control whose maximum is 0 has no percent to speak of: the units are shown as they are.
-    double dScale = m_dVolumeScale > 0 ? m_dVolumeScale : 1.0;
-    // A scale such as 655.35 has no exact binary form: 65535 / 655.35 comes out a hair below 100.
-    const double kBinaryFraction = 1e-9;
     CString strTip;
-    strTip.Format(L"%d", static_cast<int>(static_cast<double>(dwValue) / dScale + kBinaryFraction));
+    strTip.Format(L"%d", m_range.Percent(dwValue));
     m_toolTip.AddControlTool(&m_sliderVolume, strTip);
 }
 
 LRESULT CVolDlg::OnVScroll(WPARAM, LPARAM lParam) {
     if (reinterpret_cast<HWND>(lParam) != m_sliderVolume.m_hWnd) return Default();
-    int nValue = m_sliderVolume.GetRangeMin() + m_sliderVolume.GetRangeMax() - m_sliderVolume.GetPos();
-    DWORD dwValue = static_cast<DWORD>(nValue);
+    const DWORD dwValue = m_range.FromSlider(VolumeRange::kSliderMax - m_sliderVolume.GetPos());
     UpdateVolumeTip(dwValue);
     CallPreview(m_pPreview, [dwValue](CQVPreviewDlg& preview) { preview.SetVolume(dwValue, TRUE); });
     // The host may have destroyed the preview window, and this popup with it, inside the call.

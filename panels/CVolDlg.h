@@ -8,6 +8,7 @@
 #include "CSliderCtrl.h"
 #include "MessageTable.h"
 #include "skin/CToolTipCtrlEx.h"
+#include "panels/VolumeRange.h"
 #include "skin/HookWndWC.h"
 
 class CQVPreviewDlg;
@@ -20,9 +21,8 @@ public:
     // The preview window that the slider and the mute button act through; set right after
     // construction.
     void SetPreview(CQVPreviewDlg* pPreview) { m_pPreview = pPreview; }
-    void SetRange(DWORD dwMin, DWORD dwMax);
-    // Control units per percent, for the slider's tip.
-    void SetVolumeScale(double dScale) { m_dVolumeScale = dScale; }
+    // The mixer's volume control bounds, which the slider's fixed scale spans.
+    void SetVolumeRange(const VolumeRange& range) { m_range = range; }
     // Shows a volume in the control's units on the slider and, in percent, in its tip.
     void SetVolumePos(DWORD dwValue);
     void UpdateVolumeTip(DWORD dwValue);
@@ -54,6 +54,6 @@ private:
     CToolTipCtrlEx m_toolTip;
     BOOL m_bInitialized = FALSE;
     BOOL m_bMute = FALSE;
-    double m_dVolumeScale = 1.0;
+    VolumeRange m_range;
     DWORD m_dwClosedByPressAt = 0;  // tick count of that press; 0: none
 };

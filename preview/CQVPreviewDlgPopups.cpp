@@ -13,8 +13,6 @@ namespace {
 const int kZoomMin = 10;
 const int kZoomMax = 300;
 const int kZoomTicFreq = 10;
-// The volume popup's range when the mixer has no volume control.
-const DWORD kNoVolumeMax = 100;
 
 // A handler of the popup may still be on the stack (the host destroys the preview window while
 // the popup's call runs): the object then goes when that handler returns.
@@ -69,9 +67,7 @@ BOOL CQVPreviewDlg::CreateVolumePopup(const RECT& rcButton) {
         return FALSE;
     }
     if (const CMixerVolume* pMixer = GetMixer()) {
-        DWORD dwMax = pMixer->GetVolumeMax();
-        m_pVolumePopup->SetRange(pMixer->GetVolumeMin(), dwMax ? dwMax : kNoVolumeMax);
-        m_pVolumePopup->SetVolumeScale(pMixer->GetVolumeScale());
+        m_pVolumePopup->SetVolumeRange(pMixer->Range());
         m_pVolumePopup->SetVolumePos(pMixer->GetStoredVolume());
     }
     return TRUE;
@@ -93,7 +89,7 @@ void CQVPreviewDlg::SetVolume(UINT nVolume, BOOL bApply) {
     CMixerVolume& mixer = m_pVideoPanel->Mixer();
     mixer.SetStoredVolume(nVolume);
     if (!bApply) return;
-    DWORD dwVolume = mixer.ClampToRange(nVolume);
+    DWORD dwVolume = mixer.Range().Clamp(nVolume);
     mixer.SetStoredVolume(dwVolume);
     // The host may destroy this window, and the panel with it, while the mixer is written.
     CWnd::KeepAlive keepPanel(m_pVideoPanel);

@@ -388,25 +388,60 @@ TEST_F(BarFixture, HostDestroyingThePreviewWindowInsideTheBarsCallLeavesTheBarUn
     }
 }
 
+// The volume slider always spans its fixed scale, whatever range the mixer's control has.
 TEST_F(BarFixture, MuteAndVolumeAsThePanelsMixerHasThem) {
     struct Case {
         const char* name;
         void (*describe)(MixerScript&);
         bool bShown;
         bool bMuteChecked;
-        int nMin, nMax, nPos;
+        int nPos;
     } cases[] = {
-        {"speakers", [](MixerScript&) {}, true, false, 0, 65535, 32768},
-        {"muted at start", [](MixerScript& s) { s.dwMute = 1; }, true, true, 0, 65535, 32768},
+        {"speakers", [](MixerScript&) {}, true, false, 32768},
+        {"muted at start", [](MixerScript& s) { s.dwMute = 1; }, true, true, 32768},
         {"a range of its own",
          [](MixerScript& s) {
              s.dwVolumeMin = 100;
              s.dwVolumeMax = 5000;
              s.dwVolume = 700;
          },
-         true, false, 100, 5000, 700},
-        {"no mute control", [](MixerScript& s) { s.bMuteControl = false; }, false, false, 0, 0, 0},
-        {"no device", [](MixerScript& s) { s.nDevs = 0; }, false, false, 0, 0, 0},
+         true, false, 8025},
+        {"0..0xFFFFFFFF",
+         [](MixerScript& s) {
+             s.dwVolumeMax = 0xFFFFFFFF;
+             s.dwVolume = 0x80000000;
+         },
+         true, false, 32768},
+        {"INT_MIN..INT_MAX",
+         [](MixerScript& s) {
+             s.dwVolumeMin = 0x80000000;
+             s.dwVolumeMax = 0x7FFFFFFF;
+             s.dwVolume = 0;
+         },
+         true, false, 32768},
+        {"65535..0",
+         [](MixerScript& s) {
+             s.dwVolumeMin = 65535;
+             s.dwVolumeMax = 0;
+             s.dwVolume = 700;
+         },
+         true, false, 700},
+        {"0..0", [](MixerScript& s) { s.dwVolumeMax = 0; }, true, false, 0},
+        {"0..1",
+         [](MixerScript& s) {
+             s.dwVolumeMax = 1;
+             s.dwVolume = 1;
+         },
+         true, false, 65535},
+        {"1000..1010",
+         [](MixerScript& s) {
+             s.dwVolumeMin = 1000;
+             s.dwVolumeMax = 1010;
+             s.dwVolume = 1005;
+         },
+         true, false, 32768},
+        {"no mute control", [](MixerScript& s) { s.bMuteControl = false; }, false, false, 0},
+        {"no device", [](MixerScript& s) { s.nDevs = 0; }, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,13 +457,13 @@ TEST_F(BarFixture, MuteAndVolumeAsThePanelsMixerHasThem) {
         EXPECT_EQ(Visible(IDC_FS_VOLUME), c.bShown);
         EXPECT_EQ(Checked(IDC_MUTE), c.bMuteChecked);
         if (!c.bShown) continue;
-        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMIN, 0, 0), c.nMin);
-        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMAX, 0, 0), c.nMax);
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMIN, 0, 0), 0);
+        EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETRANGEMAX, 0, 0), 65535);
         EXPECT_EQ(SendMessageW(Item(IDC_FS_VOLUME), TBM_GETPOS, 0, 0), c.nPos);
     }
 }
 
-TEST_F(BarFixture, TheVolumeSliderSetsTheMixerByItsOffsetFromTheMinimum) {
+TEST_F(BarFixture, TheVolumeSliderSetsTheMixerAlongTheControlsRange) {
     struct Case {
         DWORD dwMin, dwMax;
         int nPos;
@@ -437,13 +472,19 @@ TEST_F(BarFixture, TheVolumeSliderSetsTheMixerByItsOffsetFromTheMinimum) {
     } cases[] = {
         {0, 65535, 32768, {L"Set(40, 32768)"}, 32768},
         {0, 65535, 65535, {L"Set(40, 65535)"}, 65535},
-        // 600 - 100 = 500, which the mixer's bounds keep.
-        {100, 5000, 600, {L"Set(40, 500)"}, 500},
-        // 150 - 100 = 50, below the bounds: the minimum is written.
-        {100, 5000, 150, {L"Set(40, 100)"}, 100},
+        {100, 5000, 0, {L"Set(40, 100)"}, 100},
+        {100, 5000, 32768, {L"Set(40, 2550)"}, 2550},
+        {100, 5000, 65535, {L"Set(40, 5000)"}, 5000},
+        {0, 0xFFFFFFFF, 65535, {L"Set(40, 4294967295)"}, 0xFFFFFFFF},
+        {0x80000000, 0x7FFFFFFF, 0, {L"Set(40, 2147483648)"}, 0x80000000},
+        {0x80000000, 0x7FFFFFFF, 65535, {L"Set(40, 2147483647)"}, 0x7FFFFFFF},
+        {65535, 0, 65535, {L"Set(40, 65535)"}, 65535},
+        {0, 0, 65535, {L"Set(40, 0)"}, 0},
+        {0, 1, 40000, {L"Set(40, 1)"}, 1},
+        {1000, 1010, 32768, {L"Set(40, 1005)"}, 1005},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nPos);
+        SCOPED_TRACE(std::to_string(c.dwMin) + ".." + std::to_string(c.dwMax) + " at " + std::to_string(c.nPos));
         bar.reset();
         dlg->DestroyWindow();
         CWnd::DeleteWhenIdle(dlg);

@@ -102,9 +102,8 @@ TEST_F(MixerVolumeTest, InitOpensDeviceZeroFindsBothControlsAndTakesTheirValues)
               (Calls{L"GetNumDevs", L"Open(0)", L"GetDevCaps", L"GetLineInfo(4)", L"GetLineControls(4, volume)",
                      L"Get(40)", L"GetLineInfo(4)", L"GetLineControls(4, mute)", L"Get(41)"}));
     EXPECT_EQ(Mixer().GetMixerDevs(), 1u);
-    EXPECT_EQ(Mixer().GetVolumeMin(), 0u);
-    EXPECT_EQ(Mixer().GetVolumeMax(), 65535u);
-    EXPECT_DOUBLE_EQ(Mixer().GetVolumeScale(), 655.35);
+    EXPECT_EQ(Mixer().Range().FromSlider(0), 0u);
+    EXPECT_EQ(Mixer().Range().FromSlider(VolumeRange::kSliderMax), 65535u);
     EXPECT_EQ(Mixer().GetStoredVolume(), 40000u);
     EXPECT_TRUE(Mixer().IsMute());
 }
@@ -117,17 +116,15 @@ TEST_F(MixerVolumeTest, NothingToOfferAndNothingSentWhenTheMixerFailsOrLacksCont
         BOOL bOpen;
         bool bVolume, bMute;  // the control was found
         DWORD dwMax;
-        double dScale;
     } cases[] = {
-        {"no device", [](MixerScript& s) { s.nDevs = 0; }, FALSE, FALSE, false, false, 0, 1.0},
-        {"open fails", [](MixerScript& s) { s.openResult = MMSYSERR_ALLOCATED; }, TRUE, FALSE, false, false, 0, 1.0},
-        {"caps fail", [](MixerScript& s) { s.capsResult = MMSYSERR_ERROR; }, TRUE, TRUE, false, false, 0, 1.0},
-        {"no output line", [](MixerScript& s) { s.lines.clear(); }, FALSE, TRUE, false, false, 0, 1.0},
-        {"no controls", [](MixerScript& s) { s.bVolumeControl = s.bMuteControl = false; }, FALSE, TRUE, false, false, 0,
-         1.0},
-        {"mute without volume", [](MixerScript& s) { s.bVolumeControl = false; }, TRUE, TRUE, false, true, 0, 1.0},
-        {"volume without mute", [](MixerScript& s) { s.bMuteControl = false; }, FALSE, TRUE, true, false, 65535,
-         655.35},
+        {"no device", [](MixerScript& s) { s.nDevs = 0; }, FALSE, FALSE, false, false, 0},
+        {"open fails", [](MixerScript& s) { s.openResult = MMSYSERR_ALLOCATED; }, TRUE, FALSE, false, false, 0},
+        {"caps fail", [](MixerScript& s) { s.capsResult = MMSYSERR_ERROR; }, TRUE, TRUE, false, false, 0},
+        {"no output line", [](MixerScript& s) { s.lines.clear(); }, FALSE, TRUE, false, false, 0},
+        {"no controls", [](MixerScript& s) { s.bVolumeControl = s.bMuteControl = false; }, FALSE, TRUE, false, false,
+         0},
+        {"mute without volume", [](MixerScript& s) { s.bVolumeControl = false; }, TRUE, TRUE, false, true, 0},
+        {"volume without mute", [](MixerScript& s) { s.bMuteControl = false; }, FALSE, TRUE, true, false, 65535},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,11 +133,9 @@ TEST_F(MixerVolumeTest, NothingToOfferAndNothingSentWhenTheMixerFailsOrLacksCont
         c.describe(script);
         EXPECT_EQ(Init(), c.bOffered);
         EXPECT_EQ(Mixer().IsOpen(), c.bOpen);
-        EXPECT_EQ(Mixer().GetVolumeMin(), 0u);
-        EXPECT_EQ(Mixer().GetVolumeMax(), c.dwMax);
-        EXPECT_DOUBLE_EQ(Mixer().GetVolumeScale(), c.dScale);
+        EXPECT_EQ(Mixer().Range().FromSlider(VolumeRange::kSliderMax), c.dwMax);
         EXPECT_EQ(Mixer().GetStoredVolume(), c.bVolume ? 500u : 0u);
-        EXPECT_EQ(Mixer().ClampToRange(300), c.dwMax ? 300u : 0u) << "a range of 0..0 clamps everything to 0";
+        EXPECT_EQ(Mixer().Range().Clamp(300), c.dwMax ? 300u : 0u) << "a range of 0..0 clamps everything to 0";
         EXPECT_FALSE(Mixer().IsMute());
         NewCalls();
 
@@ -205,7 +200,60 @@ TEST_F(MixerVolumeTest, ClampsToTheControlsBoundsAsUnsignedNumbers) {
         DWORD dwOut;
     } cases[] = {
         {0, 1000}, {999, 1000}, {1000, 1000}, {5000, 5000}, {0xFFFFFF00, 0xFFFFFF00}, {0xFFFFFFFF, 0xFFFFFF00}};
-    for (const Case& c : cases) EXPECT_EQ(Mixer().ClampToRange(c.nIn), c.dwOut) << c.nIn;
+    for (const Case& c : cases) EXPECT_EQ(Mixer().Range().Clamp(c.nIn), c.dwOut) << c.nIn;
+}
+
+// Whatever bounds the volume control reports, the sliders' fixed scale spans them: its ends give the
+// bounds, its middle the middle of the range, and values outside the range are clamped to it.
+TEST_F(MixerVolumeTest, AnyRangeTheControlReportsSpansTheSlidersScale) {
+    const int kMiddle = 32768;
+    struct Case {
+        const char* name;
+        DWORD dwMin, dwMax;
+        DWORD dwLow, dwHigh, dwMiddle;  // what the slider's ends and middle give
+        int nMiddlePercent;
+        DWORD dwClampOfZero, dwClampOfAllOnes;
+    } cases[] = {
+        {"0..0xFFFFFFFF", 0, 0xFFFFFFFF, 0, 0xFFFFFFFF, 0x80008000, 50, 0, 0xFFFFFFFF},
+        {"INT_MIN..INT_MAX", 0x80000000, 0x7FFFFFFF, 0x80000000, 0x7FFFFFFF, 0x8000, 50, 0, 0xFFFFFFFF},
+        {"65535..0, reversed", 65535, 0, 0, 65535, 32768, 50, 0, 65535},
+        {"0..0", 0, 0, 0, 0, 0, 0, 0, 0},
+        {"0..1", 0, 1, 0, 1, 1, 100, 0, 1},
+        {"1000..1010", 1000, 1010, 1000, 1010, 1005, 50, 1000, 1010},
+        {"0..65535, the usual", 0, 65535, 0, 65535, 32768, 50, 0, 65535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        script.dwVolumeMin = c.dwMin;
+        script.dwVolumeMax = c.dwMax;
+        ASSERT_TRUE(Init());
+        const VolumeRange& range = Mixer().Range();
+        EXPECT_EQ(range.FromSlider(0), c.dwLow);
+        EXPECT_EQ(range.FromSlider(VolumeRange::kSliderMax), c.dwHigh);
+        EXPECT_EQ(range.FromSlider(kMiddle), c.dwMiddle);
+        EXPECT_EQ(range.FromSlider(-5), c.dwLow) << "a position off the scale is kept on it";
+        EXPECT_EQ(range.FromSlider(VolumeRange::kSliderMax + 5), c.dwHigh);
+        EXPECT_EQ(range.ToSlider(c.dwLow), 0);
+        EXPECT_EQ(range.ToSlider(c.dwHigh), c.dwLow == c.dwHigh ? 0 : VolumeRange::kSliderMax);
+        EXPECT_EQ(range.Percent(c.dwMiddle), c.nMiddlePercent);
+        EXPECT_EQ(range.Percent(c.dwHigh), c.dwLow == c.dwHigh ? 0 : 100);
+        EXPECT_EQ(range.Clamp(0), c.dwClampOfZero);
+        EXPECT_EQ(range.Clamp(0xFFFFFFFF), c.dwClampOfAllOnes);
+    }
+}
+
+// A range with no more values than the scale has steps gets every value back from the slider, so
+// that the popup shows the volume it was left at.
+TEST_F(MixerVolumeTest, EveryValueOfANarrowRangeComesBackFromTheSlider) {
+    for (DWORD dwMax : {1u, 10u, 100u, 65535u}) {
+        Restart();
+        script.dwVolumeMin = 7;
+        script.dwVolumeMax = 7 + dwMax;
+        ASSERT_TRUE(Init());
+        for (DWORD dwValue = 7; dwValue <= 7 + dwMax; ++dwValue)
+            ASSERT_EQ(Mixer().Range().FromSlider(Mixer().Range().ToSlider(dwValue)), dwValue) << dwMax;
+    }
 }
 
 TEST_F(MixerVolumeTest, WithoutAMixerInterfaceThereIsNoDevice) {

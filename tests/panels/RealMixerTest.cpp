@@ -37,9 +37,10 @@ TEST_F(RealMixerTest, PanelMixerStartsFromTheSystemsVolumeAndMute) {
         EXPECT_EQ(mixer.GetStoredVolume(), system.Volume());
         EXPECT_NEAR(mixer.GetStoredVolume(), c.dwVolume, kServerRounding);
         EXPECT_EQ(mixer.IsMute(), static_cast<BOOL>(c.dwMute));
-        EXPECT_EQ(mixer.GetVolumeMin(), 0u);
-        EXPECT_EQ(mixer.GetVolumeMax(), 65535u);
-        EXPECT_DOUBLE_EQ(mixer.GetVolumeScale(), 655.35);
+        // 0..65535: the sliders' own scale.
+        EXPECT_EQ(mixer.Range().FromSlider(0), 0u);
+        EXPECT_EQ(mixer.Range().FromSlider(VolumeRange::kSliderMax), 65535u);
+        EXPECT_EQ(mixer.Range().ToSlider(30000), 30000);
     }
 }
 

@@ -482,21 +482,66 @@ protected:
 };
 }  // namespace
 
-TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansZeroToHundredAndEveryVolumeBecomesZero) {
+TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansItsScaleAndEveryVolumeBecomesZero) {
     ClickButton(video, IDC_VOLUME);
     HWND h = VolumePopup();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMIN, 0, 0), 0);
-    EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMAX, 0, 0), 100);
-    EXPECT_EQ(SliderPos(h, IDC_VOLUME_SLIDER), 100);
+    EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMAX, 0, 0), 65535);
+    EXPECT_EQ(SliderPos(h, IDC_VOLUME_SLIDER), 65535);
     EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"0");
     NewMixerCalls();
     PressKey(h, IDC_VOLUME_SLIDER, VK_HOME);
-    EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"100") << "the slider's own value, at a scale of 1";
+    EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"0") << "the volume the range 0..0 keeps";
     EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), 0u) << "clamped to the range 0..0";
     EXPECT_EQ(NewMixerCalls(), Calls{}) << "no volume control: nothing is written";
     ClickButton(h, IDC_MUTE);
     EXPECT_EQ(NewMixerCalls(), Calls{L"Set(41, 1)"}) << "the mute still works";
+}
+
+// Whatever range the mixer's volume control reports, the popup opens on its slider's fixed scale
+// with the volume in its place, and the slider's ends write the range's ends.
+TEST_F(PreviewPopups, AnyRangeTheMixerReportsOpensThePopupOnItsScale) {
+    struct Case {
+        const char* name;
+        DWORD dwMin, dwMax, dwVolume;
+        int nPos;  // from the top, the loudest
+        const wchar_t* pszTip;
+        const wchar_t* pszTop;  // the write of the slider's top end, then of its bottom end
+        const wchar_t* pszBottom;
+    } cases[] = {
+        {"0..0xFFFFFFFF", 0, 0xFFFFFFFF, 0xC0000000, 16384, L"75", L"Set(40, 4294967295)", L"Set(40, 0)"},
+        {"INT_MIN..INT_MAX", 0x80000000, 0x7FFFFFFF, 0, 32767, L"50", L"Set(40, 2147483647)", L"Set(40, 2147483648)"},
+        {"65535..0", 65535, 0, 700, 64835, L"1", L"Set(40, 65535)", L"Set(40, 0)"},
+        {"0..0", 0, 0, 0, 65535, L"0", L"Set(40, 0)", L"Set(40, 0)"},
+        {"0..1", 0, 1, 0, 65535, L"0", L"Set(40, 1)", L"Set(40, 0)"},
+        {"1000..1010", 1000, 1010, 1002, 52428, L"20", L"Set(40, 1010)", L"Set(40, 1000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg->DestroyWindow();
+        CWnd::DeleteWhenIdle(dlg);
+        script.dwVolumeMin = c.dwMin;
+        script.dwVolumeMax = c.dwMax;
+        script.dwVolume = c.dwVolume;
+        dlg = new CQVPreviewDlg;
+        ASSERT_TRUE(dlg->Create(IDD_PREVIEW, CWnd::FromHandle(host->Get())));
+        video = FindPanel(dlg->m_hWnd, kVideoPanelText);
+        ClickButton(video, IDC_VOLUME);
+        HWND h = VolumePopup();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMIN, 0, 0), 0);
+        EXPECT_EQ(SendDlgItemMessageW(h, IDC_VOLUME_SLIDER, TBM_GETRANGEMAX, 0, 0), 65535);
+        EXPECT_EQ(SliderPos(h, IDC_VOLUME_SLIDER), c.nPos);
+        EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), c.pszTip);
+        NewMixerCalls();
+        // The key's own code and the end of the move: both write the same.
+        PressKey(h, IDC_VOLUME_SLIDER, VK_HOME);
+        EXPECT_EQ(NewMixerCalls(), (Calls{c.pszTop, c.pszTop}));
+        PressKey(h, IDC_VOLUME_SLIDER, VK_END);
+        EXPECT_EQ(NewMixerCalls(), (Calls{c.pszBottom, c.pszBottom}));
+        EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"0");
+    }
 }
 
 TEST_F(PreviewPopups, UsersSecondClickOnTheVolumeButtonClosesThePopup) {
