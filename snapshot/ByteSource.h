@@ -1,5 +1,5 @@
-// Random-access bytes of a file. The AVI index reader reads only through this, so that it builds
-// and is fuzzed without the platform's file calls.
+// Random-access bytes of a file. The AVI index and MP4 sample-table readers read only through this,
+// so that they build and are fuzzed without the platform's file calls.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "AviIndexReader.h"
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
+#include "Mp4SampleTableReader.h"
 #include "SampleGrabberCallback.h"
 #include "ScopedMediaType.h"
 
@@ -116,6 +117,7 @@ void CQVFrameExtract::TraceLine(LPCWSTR pszFormat, ...) {
 
 void CQVFrameExtract::Reset() {
     m_keyFrames.clear();
+    m_mp4Timeline = FrameTimeline();
     m_nTotalFrames = 0;
     m_nMicroSecPerFrame = 0;
     m_bOpened = FALSE;
@@ -184,6 +186,27 @@ BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
     return TRUE;
 }
 
+BOOL CQVFrameExtract::ReadMp4Tables(LPCWSTR pszPath) {
+    m_keyFrames.clear();
+    m_mp4Timeline = FrameTimeline();
+    m_nTotalFrames = 0;
+    FileByteSource file(pszPath);
+    if (!file.IsOpen()) return FALSE;
+    Mp4SampleTableReader reader(file, &m_bAborted);
+    try {
+        if (!reader.Read()) return FALSE;
+        m_keyFrames.assign(reader.KeyFrames().begin(), reader.KeyFrames().end());
+        m_mp4Timeline = FrameTimeline(reader.FrameTimes());
+    } catch (const std::bad_alloc&) {
+        m_keyFrames.clear();
+        m_mp4Timeline = FrameTimeline();
+        return FALSE;
+    }
+    m_nTotalFrames = reader.TotalFrames();
+    TraceLine(L"Total Key Frames = %d", int(m_keyFrames.size()));
+    return TRUE;
+}
+
 BOOL CQVFrameExtract::FindKeyFrame(DWORD nFrame, DWORD* pnKey) const {
     if (m_keyFrames.empty() || nFrame >= m_nTotalFrames) return FALSE;
     auto it = std::lower_bound(m_keyFrames.begin(), m_keyFrames.end(), nFrame);
@@ -201,12 +224,13 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bAborted) return E_ABORT;
     if (LayoutRefused(pszPath, m_bAborted)) return m_bAborted ? E_ABORT : VFW_E_INVALID_FILE_FORMAT;
     m_bAviIndex = ReadAviIndex(pszPath);
+    m_bMp4Tables = !m_bAviIndex && ReadMp4Tables(pszPath);
     if (m_bAborted) return E_ABORT;
     HRESULT hr = E_FAIL;
-    // For AVI files the grabber takes the decoder's own format: the frames skipped after a key
-    // frame cost no colour conversion, and the delivered ones are converted where the owner
+    // For AVI and MP4 files the grabber takes the decoder's own format: the frames skipped after a
+    // key frame cost no colour conversion, and the delivered ones are converted where the owner
     // chooses (off the streaming thread) or here. RGB24 from the decoder would cost most of the run.
-    if (m_bAviIndex) {
+    if (m_bAviIndex || m_bMp4Tables) {
         hr = BuildGraph(pszPath, GUID_NULL);
         if (SUCCEEDED(hr) && !ReadConnectedFormat()) hr = E_FAIL;
         if (FAILED(hr)) ReleaseGraph();
@@ -327,6 +351,7 @@ LONGLONG CQVFrameExtract::FrameDuration() const {
 
 bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime,
                                        LONGLONG* pllFrame) const {
+    if (m_bMp4Tables) return m_mp4Timeline.FrameAt(llTime, pllFrame);
     if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_FRAME, llTime, TIME_FORMAT_MEDIA_TIME, pllFrame))
         return true;
     const LONGLONG llDuration = FrameDuration();
@@ -338,6 +363,7 @@ bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameForma
 
 bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame,
                                        LONGLONG* pllTime) const {
+    if (m_bMp4Tables) return m_mp4Timeline.SeekTimeOf(llFrame, pllTime);
     if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_MEDIA_TIME, llFrame, TIME_FORMAT_FRAME, pllTime))
         return true;
     const LONGLONG llDuration = FrameDuration();
@@ -350,7 +376,7 @@ bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameForma
 
 LONGLONG CQVFrameExtract::FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart) {
     m_nOffset = 0;
-    if (!m_bAviIndex) return llStart;
+    if (!m_bAviIndex && !m_bMp4Tables) return llStart;
     const bool bFrameFormat = pSeeking->SetTimeFormat(&TIME_FORMAT_FRAME) == S_OK;
     LONGLONG llFrame = 0;
     DWORD nKey = 0;

@@ -17,6 +17,7 @@
 
 #include "ComApartment.h"
 #include "ComPtr.h"
+#include "FrameTimeline.h"
 #include "Rgb24Converter.h"
 #include "ScopedHandle.h"
 
@@ -48,6 +49,8 @@ public:
     const Rgb24Converter* DecodedFormat() const { return m_converter.IsStarted() ? &m_converter : nullptr; }
 
     BOOL ReadAviIndex(LPCWSTR pszPath);
+    // The same for an MP4/M4V/MOV file, from its video track's sample tables.
+    BOOL ReadMp4Tables(LPCWSTR pszPath);
     BOOL FindKeyFrame(DWORD nFrame, DWORD* pnKey) const;
     // Releases the graph; the owner calls it on the thread that built the graph, before that
     // thread leaves COM.
@@ -84,6 +87,9 @@ private:
     // Held while a sample is handled, so that a run ends only after the sample in hand.
     std::mutex m_deliverMutex;
     BOOL m_bAviIndex = FALSE;
+    // ReadMp4Tables succeeded: frame-accurate seeking with the frame times from m_mp4Timeline.
+    BOOL m_bMp4Tables = FALSE;
+    FrameTimeline m_mp4Timeline;
     int m_nHeight = 0;
     int m_nWidth = 0;
     DWORD m_nOffset = 0;

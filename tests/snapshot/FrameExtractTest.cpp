@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
@@ -312,5 +314,77 @@ TEST_F(FrameExtractTest, DecodedFramesReachTheCallbackUnconvertedWhenAsked) {
             memcpy(&topDown[size_t(y) * stride], &rgb[size_t(kHeight - 1 - y) * stride], stride);
         }
         EXPECT_EQ(120 + int(i), AviFixture::DecodeFrameNumber(topDown.data(), stride, kWidth, kHeight));
+    }
+}
+
+namespace {
+
+// ffmpeg's decode of every frame of a fixture, bottom-up BGR like the grabber's frames.
+std::vector<uint8_t> ReadReference(const std::wstring& path) {
+    std::vector<uint8_t> bytes;
+    FILE* f = _wfopen(path.c_str(), L"rb");
+    if (!f) return bytes;
+    uint8_t block[65536];
+    for (size_t n; (n = fread(block, 1, sizeof block, f)) > 0;) bytes.insert(bytes.end(), block, block + n);
+    fclose(f);
+    return bytes;
+}
+
+double Psnr(const uint8_t* a, const uint8_t* b, size_t n) {
+    double squares = 0;
+    for (size_t i = 0; i < n; ++i) squares += double(int(a[i]) - int(b[i])) * (int(a[i]) - int(b[i]));
+    return squares == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 * double(n) / squares);
+}
+
+}  // namespace
+
+// H.264 with B-frames in MP4 and in MOV behind a sound track (made at build time by ffmpeg with
+// the fixture's bar codes): the key frames and frame times come from the sample tables, and the
+// frames delivered are ffmpeg's own decode of the frames from the start time on.
+TEST_F(FrameExtractTest, Mp4FramesAreTheFramesAtTheStartTime) {
+    const std::wstring mp4 = L"snapshot-h264.mp4", mov = L"snapshot-h264.mov";
+    if (!SnapTestFiles::Exists(mp4) || !SnapTestFiles::Exists(mov))
+        GTEST_SKIP() << "no snapshot-h264.mp4/.mov (ffmpeg missing at build time)";
+    // Frame n of the MOV starts at n * 1001/30000 s.
+    auto movStart = [](LONGLONG n) { return n * 10000000 * 1001 / 30000; };
+    struct Case {
+        const char* name;
+        const std::wstring* file;
+        LONGLONG start;
+        int firstFrame;
+        long skipped;
+        const wchar_t* keyLine;
+    } cases[] = {
+        {"start of the file", &mp4, 0, 0, 0, L"Key frame 0 = 0"},
+        {"on key frame 150", &mp4, 150 * kFrameTime, 150, 0, L"Key frame 3 = 150"},
+        {"one before key frame 150", &mp4, 149 * kFrameTime, 149, 49, L"Key frame 2 = 100"},
+        {"mid-GOP", &mp4, 125 * kFrameTime, 125, 25, L"Key frame 2 = 100"},
+        {"inside a frame", &mp4, 125 * kFrameTime + kFrameTime / 2, 125, 25, L"Key frame 2 = 100"},
+        {"a hair before a frame", &mp4, 125 * kFrameTime - 10, 125, 25, L"Key frame 2 = 100"},
+        {"after the last key frame", &mp4, 265 * kFrameTime, 265, 15, L"Key frame 5 = 250"},
+        {"MOV, on key frame 120", &mov, movStart(120), 120, 0, L"Key frame 2 = 120"},
+        {"MOV, one before key frame 120", &mov, movStart(119), 119, 59, L"Key frame 1 = 60"},
+        {"MOV, mid-GOP", &mov, movStart(150), 150, 30, L"Key frame 2 = 120"},
+    };
+    const size_t nFrameBytes = size_t(AviFixture::RowStride(kWidth)) * kHeight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> reference = ReadReference(*c.file + L".bgr");
+        ASSERT_GE(reference.size(), (c.firstFrame + 30) * nFrameBytes);
+        Delivery delivery;
+        delivery.keepPixels = true;
+        EXPECT_EQ(S_OK, Extract(*c.file, c.start, 30, delivery));
+        EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
+        EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
+        std::vector<std::wstring> keyLines;
+        std::copy_if(g_trace.begin(), g_trace.end(), std::back_inserter(keyLines),
+                     [](const std::wstring& line) { return line.rfind(L"Key frame ", 0) == 0; });
+        EXPECT_EQ(std::vector<std::wstring>{c.keyLine}, keyLines);
+        ASSERT_EQ(30u, delivery.pixels.size());
+        for (size_t i = 0; i < delivery.pixels.size(); ++i) {
+            ASSERT_EQ(nFrameBytes, delivery.pixels[i].size());
+            const uint8_t* pReference = &reference[(c.firstFrame + i) * nFrameBytes];
+            EXPECT_GT(Psnr(delivery.pixels[i].data(), pReference, nFrameBytes), 30.0) << "frame " << c.firstFrame + i;
+        }
     }
 }
