@@ -26,13 +26,30 @@ COLORREF ReadColour(const std::wstring& file, const wchar_t* pszKey, COLORREF cr
     return (pEnd == szValue || value > 0xFFFFFF) ? crDefault : COLORREF(value);
 }
 
+// A name of the skin's own folder: no drive, no separator, nothing that climbs out (".." and ".").
+bool IsPlainName(const std::wstring& name) {
+    return !name.empty() && name != L"." && name.find_first_of(L":\\/") == std::wstring::npos &&
+           name.find(L"..") == std::wstring::npos;
+}
+
+// Empty (the skin file's own folder), or plain names joined by backslashes or slashes.
+bool IsFolderBelow(const std::wstring& folder) {
+    if (folder.empty()) return true;
+    size_t start = 0;
+    for (size_t end; (end = folder.find_first_of(L"\\/", start)) != std::wstring::npos; start = end + 1)
+        if (!IsPlainName(folder.substr(start, end - start))) return false;
+    return IsPlainName(folder.substr(start));
+}
+
+// A folder below the skin file's own, or that folder itself: a skin file cannot make the library
+// read pictures from anywhere else, so one that names another folder gets the drawn pictures.
 std::wstring PictureFolder(const std::wstring& skinFile) {
     CPathBuffer folder;
     if (skinFile.empty() || !folder.Assign(skinFile.c_str())) return std::wstring();
     folder.RemoveFileName();
     wchar_t szSub[MAX_PATH] = L"";
     GetPrivateProfileStringW(L"Pictures", L"Folder", L"", szSub, MAX_PATH, skinFile.c_str());
-    if (!folder.Append(szSub)) return std::wstring();
+    if (!IsFolderBelow(szSub) || !folder.Append(szSub)) return std::wstring();
     return folder.Get();
 }
 
@@ -63,12 +80,10 @@ bool SkinLook::HasPicture(const std::string& picture) const {
 
 // A plain file name of the picture folder: a name with a path in it reads nothing.
 std::wstring SkinLook::PicturePath(const std::string& picture) const {
-    if (m_pictureFolder.empty() || picture.empty() || picture.find_first_of(":\\/") != std::string::npos ||
-        picture.find("..") != std::string::npos)
-        return std::wstring();
-    std::wstring path = m_pictureFolder + L"\\";
-    for (char c : picture) path += wchar_t(static_cast<unsigned char>(c));
-    return path;
+    std::wstring name;
+    for (char c : picture) name += wchar_t(static_cast<unsigned char>(c));
+    if (m_pictureFolder.empty() || !IsPlainName(name)) return std::wstring();
+    return m_pictureFolder + L"\\" + name;
 }
 
 void SkinLook::DrawPicture(HDC hDC, const std::string& picture, const RECT& rc, int nSize, bool bDisabled) {

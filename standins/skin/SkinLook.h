@@ -3,7 +3,8 @@
 //
 // The skin file is an INI file. [Colours] holds COLORREF values (0x00BBGGRR, decimal or 0x hex):
 // Background, Text, ButtonFace, ButtonHot, ButtonPressed, ButtonChecked, Border. [Pictures]
-// Folder names the picture folder relative to the skin file's own folder, which it is otherwise.
+// Folder names the picture folder below the skin file's own folder, which it is otherwise: one or
+// more plain folder names; any other value (a drive, "..") leaves every picture drawn.
 #pragma once
 #include <windows.h>
 

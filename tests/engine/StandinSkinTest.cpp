@@ -268,6 +268,56 @@ TEST_F(StandinSkinTest, PicturesFromTheSkinFolderReplaceTheDrawnOnes) {
     ExpectPicture(Painting(m_hButton), {{.34, .5, true}, {.5, .5, false}}, kText);
 }
 
+// The picture folder is the skin file's own or one below it. A skin file naming any other folder
+// gets the drawn pictures: a picture planted above or beside the skin's folder is never shown.
+TEST_F(StandinSkinTest, PicturesComeOnlyFromFoldersBelowTheSkinFile) {
+    const COLORREF kPlanted = RGB(0, 255, 0);
+    const COLORREF kOwn = RGB(255, 255, 255);
+    for (const wchar_t* pszFolder : {L"skin", L"skin\\pics", L"skin\\pics\\deeper", L"outside"})
+        ASSERT_TRUE(CreateDirectoryW(m_folder.PathOf(pszFolder).c_str(), nullptr));
+    for (const wchar_t* pszFile :
+         {L"skin\\Play_Btn.png", L"skin\\pics\\Play_Btn.png", L"skin\\pics\\deeper\\Play_Btn.png"})
+        ASSERT_TRUE(WriteSolidPng(m_folder.PathOf(pszFile), kOwn));
+    for (const wchar_t* pszFile : {L"Play_Btn.png", L"outside\\Play_Btn.png"})
+        ASSERT_TRUE(WriteSolidPng(m_folder.PathOf(pszFile), kPlanted));
+    m_strSkinFile = m_folder.PathOf(L"skin\\Capture_Preview.bff");
+
+    struct Case {
+        std::string folder;
+        bool bOwnPicture;  // else the drawn one
+    };
+    const std::string outside(m_folder.Path().begin(), m_folder.Path().end());
+    const Case cases[] = {
+        {"", true},
+        {"pics", true},
+        {"pics\\deeper", true},
+        {"pics/deeper", true},
+        {"..\\outside", false},
+        {"pics\\..\\..\\outside", false},
+        {"../outside", false},
+        {"pics/../../outside", false},
+        {".\\..\\outside", false},
+        {"..", false},
+        {"pics\\..\\..", false},
+        {outside + "\\outside", false},
+        {outside, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Folder=" + c.folder);
+        WriteFile(L"skin\\Capture_Preview.bff",
+                  (std::string(kSkinFile) + "[Pictures]\nFolder=" + c.folder + "\n").c_str());
+        Attach();
+        RequestPicture("Play_Btn.png");
+        Painting painting(m_hButton);
+        for (double u : {.1, .5, .9}) {
+            COLORREF cr = painting.InPicture(u, .75);
+            EXPECT_FALSE(Near(cr, kPlanted)) << "the planted picture is shown at " << u;
+            EXPECT_EQ(Near(cr, kOwn), c.bOwnPicture) << Describe(cr) << " at " << u;
+        }
+        if (!c.bOwnPicture) ExpectPicture(painting, {{.45, .5, true}, {.75, .22, false}}, kText);
+    }
+}
+
 TEST_F(StandinSkinTest, ValuesComeFromTheIniBesideTheSkinFile) {
     EXPECT_EQ(Value("BKColour", 0x222222), 0x222222);  // no Def.ini yet
     WriteFile(L"Def.ini", "[Definition]\nBKColour=0x112233\nMargin=12\nBroken=blue\n");
