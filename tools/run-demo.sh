@@ -11,17 +11,19 @@ if [ "${1:-}" = "--in-display" ]; then
     qv_wineserver_start
     rc=0
     # A private sound server gives the video's volume and mute a real mixer to act on.
-    bash "$ROOT/tools/with-null-sink.sh" wine QVDemo.exe --screenshot-tour "Z:${TOUR//\//\\}" "$@" || rc=$?
+    { bash "$ROOT/tools/with-null-sink.sh" wine QVDemo.exe --screenshot-tour "Z:${TOUR//\//\\}" "$@" 2>&1 1>&3 3>&- |
+        qv_drop_known_noise; } 3>&1 || rc=$?
     # Before the display goes away, so that Wine's processes end quietly.
     qv_wineserver_stop
     exit $rc
 fi
 
-qv_build
+qv_build QVDemo
 wine_prefix_init
 if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
     cd "$BUILD_DIR/demo"
-    exec wine QVDemo.exe "$@"
+    { wine QVDemo.exe "$@" 2>&1 1>&3 3>&- | qv_drop_known_noise; } 3>&1
+    exit
 fi
 mkdir -p "$TOUR"
 rm -f "$TOUR"/*.png

@@ -39,13 +39,33 @@ qv_wineserver_stop() {
 }
 
 # First boot of a prefix: crash dialogs off (a crash then prints a backtrace instead of
-# hanging the run) and Wine's own fonts installed so that dialog metrics are stable.
+# hanging the run) and Wine's own fonts installed so that dialog metrics are stable. Debian's
+# wine leaves those fonts to the package fonts-wine: without it the folder is empty, which is said,
+# and the dialogs are measured with the fonts the system substitutes.
 wine_prefix_init() {
     [ -f "$WINEPREFIX/.qv-ready" ] && return 0
     mkdir -p "$WINEPREFIX"
     wine wineboot -i >/dev/null 2>&1 </dev/null
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    local fonts=(/usr/share/wine/fonts/*.ttf)
+    if [ -e "${fonts[0]}" ]; then
+        cp "${fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
+    else
+        echo "wine-env: no Wine fonts in /usr/share/wine/fonts (package fonts-wine); dialogs use substitute fonts" >&2
+    fi
     wineserver -w
     touch "$WINEPREFIX/.qv-ready"
+}
+
+# Copies its input to stderr without the two GStreamer assertions Wine 8.0's DirectShow bridge
+# sets off when a video's renderer reports a frame early by more than its time stamp: that quality
+# message is dropped and the video plays on. Any other line passes.
+qv_drop_known_noise() {
+    awk '
+        /GStreamer-CRITICAL \*\*: .*gst_event_new_qos: assertion .diff >= 0 \|\| -diff <= timestamp. failed/ ||
+        /GStreamer-CRITICAL \*\*: .*gst_pad_push_event: assertion .GST_IS_EVENT \(event\). failed/ { blank = 0; next }
+        /^$/ { if (blank) print ""; blank = 1; next }
+        { if (blank) print ""; blank = 0; print; fflush() }
+        END { if (blank) print "" }
+    ' >&2
 }
