@@ -1,9 +1,12 @@
-// Writes the fuzz seed corpus from the test fixture writer: well-formed files of each kind and
-// the damaged variants the tests use.
+// Writes a fuzz seed corpus from the test fixture writers: well-formed files of each kind and
+// the damaged variants the tests use, AVI files for the index reader or MP4 files for the
+// sample-table reader.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/avi/AviFixture.h"
+#include "tools/mp4/Mp4Fixture.h"
 
 namespace {
 
@@ -27,14 +30,7 @@ AviFixture Small() {
     return f;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-dir\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
+void WriteAviSeeds(const std::string& dir) {
     Write(dir, "plain.avi", Small().Bytes());
 
     AviFixture mixed = Small();
@@ -57,5 +53,55 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> huge = Small().Bytes();
     AviFixture::StoreLe32(huge, size_t(AviFixture::FindTopLevelChunk(huge, "LIST")) + 4, 0xFFFFFFFF);
     Write(dir, "hugesize.avi", huge);
+}
+
+void WriteMp4Seeds(const std::string& dir) {
+    Write(dir, "plain.mp4", Mp4Fixture().Bytes());
+
+    Mp4Fixture large;
+    large.largeSizes = true;
+    large.movieFirst = true;
+    Write(dir, "large.mp4", large.Bytes());
+
+    // Decode order I P B B P B B behind a sound track, an empty edit and the B-frames' delay.
+    Mp4Track sound = Mp4Track::Video(5, 1, 1024);
+    sound.handler = "soun";
+    Mp4Track video = Mp4Track::Video(7, 1);
+    video.ctts = {{1, 1024}, {1, 2048}, {2, 512}, {1, 2048}, {2, 512}};
+    video.stss = {1, 5};
+    video.mediaTime = 1024;
+    video.emptyDuration = 40;
+    Mp4Fixture reordered;
+    reordered.tracks = {sound, video};
+    Write(dir, "bframes.mp4", reordered.Bytes());
+
+    Mp4Track noSync = Mp4Track::Video(6, 1);
+    noSync.syncTable = false;
+    Mp4Fixture allKeys;
+    allKeys.tracks = {noSync};
+    Write(dir, "nosync.mp4", allKeys.Bytes());
+
+    std::vector<uint8_t> truncated = Mp4Fixture().Bytes();
+    truncated.resize(truncated.size() - 10);
+    Write(dir, "truncated.mp4", truncated);
+
+    std::vector<uint8_t> counts = Mp4Fixture().Bytes();
+    Mp4Fixture::StoreBe32(counts, size_t(Mp4Fixture::FindBox(counts, "stts")) + 12, 0xFFFFFFFF);
+    Write(dir, "counts.mp4", counts);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool bAvi = argc == 3 && std::strcmp(argv[1], "avi") == 0;
+    if (argc != 3 || (!bAvi && std::strcmp(argv[1], "mp4") != 0)) {
+        std::fprintf(stderr, "usage: %s avi|mp4 corpus-dir\n", argv[0]);
+        return 2;
+    }
+    if (bAvi) {
+        WriteAviSeeds(argv[2]);
+    } else {
+        WriteMp4Seeds(argv[2]);
+    }
     return 0;
 }

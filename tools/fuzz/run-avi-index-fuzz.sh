@@ -13,9 +13,9 @@ CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
     "$ROOT/tools/fuzz/AviIndexFuzz.cpp" "$ROOT/snapshot/AviIndexReader.cpp" -o "$OUT/avi-index-fuzz"
 clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
-    -o "$OUT/make-seeds"
+    "$ROOT/tools/mp4/Mp4Fixture.cpp" -o "$OUT/make-seeds"
 
-"$OUT/make-seeds" "$ROOT/tools/fuzz/seeds"
+"$OUT/make-seeds" avi "$ROOT/tools/fuzz/seeds"
 # New inputs go to the scratch corpus; the committed seeds stay as the fixture writer made them.
 "$OUT/avi-index-fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len=65536 -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$OUT/artifacts/" -print_final_stats=1 "$OUT/corpus" "$ROOT/tools/fuzz/seeds"
