@@ -9,8 +9,10 @@
 
 namespace {
 
+// The library's own lists and those the demo's App.vni adds.
 const wchar_t* const kExtensions[] = {L".bmp", L".jpg", L".jpeg", L".png", L".tif", L".tiff",
-                                      L".wmv", L".avi", L".mpeg", L".asf", L".mpg"};
+                                      L".wmv", L".avi", L".mpeg", L".asf", L".mpg", L".gif",
+                                      L".mp4", L".m4v", L".mov",  L".mkv", L".webm"};
 
 }  // namespace
 
@@ -37,6 +39,7 @@ std::vector<std::wstring> ListMediaFolder(const std::wstring& folder) {
 }
 
 const wchar_t* MediaFileFilter() {
-    return L"Photos and videos\0*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff;*.wmv;*.avi;*.mpeg;*.asf;*.mpg\0"
+    return L"Photos and videos\0*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff;*.gif;*.wmv;*.avi;*.mpeg;*.asf;*.mpg;*.mp4;*.m4v;"
+           L"*.mov;*.mkv;*.webm\0"
            L"All files\0*.*\0";
 }

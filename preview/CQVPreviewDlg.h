@@ -7,6 +7,7 @@
 #include "CString.h"
 #include "MessageTable.h"
 #include "QVPreview.h"
+#include "settings/QVMediaExtensions.h"
 #include "skin/CStaticEx.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
@@ -61,7 +62,8 @@ public:
 
     // Media and playback: the exports, the panels, the popups and the full-screen bar call these.
     BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail);
-    static int GetMediaType(LPCWSTR pszPath);
+    // By the extension: the built-in lists first, then those the host added in its "App.vni".
+    int GetMediaType(LPCWSTR pszPath) const;
     BOOL Play();
     BOOL Pause();
     BOOL Stop();
@@ -229,4 +231,5 @@ private:
     BOOL m_bNextPending = FALSE;
     BOOL m_bPrevPending = FALSE;
     CString m_strSnapshotFolder;
+    QVMediaExtensions m_hostMedia;
 };

@@ -35,10 +35,12 @@ bool IsKnownSize(int nResolution) { return nResolution != 0 && nResolution != -1
 
 }  // namespace
 
-int CQVPreviewDlg::GetMediaType(LPCWSTR pszPath) {
+int CQVPreviewDlg::GetMediaType(LPCWSTR pszPath) const {
     LPCWSTR pszExtension = ::PathFindExtensionW(pszPath ? pszPath : L"");
     if (IsOneOf(pszExtension, kPhotoExtensions)) return PV_MEDIA_PHOTO;
     if (IsOneOf(pszExtension, kVideoExtensions)) return PV_MEDIA_VIDEO;
+    if (m_hostMedia.IsPhoto(pszExtension)) return PV_MEDIA_PHOTO;
+    if (m_hostMedia.IsVideo(pszExtension)) return PV_MEDIA_VIDEO;
     return PV_MEDIA_NONE;
 }
 

@@ -1,4 +1,5 @@
-// The window's one persistent value, "Displaytime", in the per-user settings file.
+// The window's one persistent value, "Displaytime", in the per-user settings file, and the media
+// extensions the host adds in its "App.vni".
 #include "CQVPreviewDlg.h"
 #include "settings/QVSettingsInfo.h"
 
@@ -14,6 +15,7 @@ BOOL CQVPreviewDlg::LoadSettings() {
     }
     m_pSettings->SetSection(L"QVPreview");
     m_pSettings->ReadInt(L"Displaytime", m_nDisplayTime);
+    m_hostMedia.ReadAppInfo();
     return TRUE;
 }
 

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "HostStaging.h"
 #include "ProbeRun.h"
+#include "QVPreview.h"
 
 namespace {
 
@@ -137,6 +139,49 @@ TEST(HostSettings, DisplaytimeIsWrittenBackAsReadOnCloseAndOnDestroy) {
         EXPECT_EQ(report["destroyed"], "1");
         EXPECT_EQ(report["afterDestroy"], c.written);
         EXPECT_EQ(report["trace"], kEscapeTrace);
+        RemoveSettings(appId);
+    }
+}
+
+// The common formats with the working engine: refused as always unless the host's "App.vni" adds
+// their extensions; a malformed entry is left out with a trace line and the rest still counts.
+TEST(HostSettings, MediaSectionAddsTheExtensionsAHostOptsInTo) {
+    for (const wchar_t* pszMedia : {L"media-clip.mp4", L"media-photo.gif"})
+        if (!Exists(StagingFolder::BinFolder() + L"\\" + pszMedia))
+            GTEST_SKIP() << "no test media (made with ffmpeg at build time)";
+    const std::string kMalformed =
+        "QVMediaExtensions: [Media] Video entry \"mp4\" ignored: not a dot and 1 to 8 letters or digits | ";
+    struct Case {
+        const char* name;
+        std::string media;  // the [Media] section, if any
+        const wchar_t* file;
+        const char* loaded;
+        int nStatus;
+        std::string trace;  // before the Escape line
+    };
+    const Case cases[] = {
+        {"mp4, no section", "", L"media-clip.mp4", "0", PV_STATUS_STOPPED, ""},
+        {"mp4 opted in", "[Media]\r\nVideo=.mp4;.m4v;.mov;.mkv;.webm\r\n", L"media-clip.mp4", "1", PV_STATUS_PLAYING,
+         ""},
+        {"mp4 opted in as MP4", "[Media]\r\nVideo=.MP4\r\n", L"media-clip.mp4", "1", PV_STATUS_PLAYING, ""},
+        {"mp4 beside a malformed entry", "[Media]\r\nVideo=mp4;.mp4\r\n", L"media-clip.mp4", "1", PV_STATUS_PLAYING,
+         kMalformed},
+        {"gif, no section", "", L"media-photo.gif", "0", PV_STATUS_STOPPED, ""},
+        {"gif opted in", "[Media]\r\nPhoto=.gif\r\n", L"media-photo.gif", "1", PV_STATUS_STOPPED, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::wstring appId = UniqueAppId(L"media");
+        StagingFolder folder;
+        ASSERT_TRUE(folder.WriteText(L"App.vni",
+                                     "[Main]\r\nAPPID=" + std::string(appId.begin(), appId.end()) + "\r\n" + c.media));
+        ASSERT_TRUE(StageProbe(folder, false) && StageParts(folder, kStageLibrary | kStageLoader | kStageResources) &&
+                    StageStandIns(folder) && folder.CopyFromBin(c.file));
+        ProbeReport report = RunProbe(folder, SettingsFileFor(appId), L"", c.file);
+        EXPECT_EQ(report["panels"], "3");
+        EXPECT_EQ(report["loadfile"], c.loaded);
+        EXPECT_EQ(report["status"], std::to_string(c.nStatus));
+        EXPECT_EQ(report["trace"], c.trace + kEscapeTrace);
         RemoveSettings(appId);
     }
 }

@@ -1,7 +1,8 @@
 // A host program for the settings tests. The test copies it with the library into a folder of its
 // own, writes there the "App.vni" it wants, and runs it once:
-//   host_probe.exe <report file> <settings file> <subfolder of QVPreview.dll, or "">
-// It creates a preview window, counts its control panels, tries to play and load, closes it with Escape, destroys it
+//   host_probe.exe <report file> <settings file> <subfolder of QVPreview.dll, or ""> [media file]
+// It creates a preview window, counts its control panels, tries to play and load (the media file
+// of its folder, clip.MPEG without one) and reports the status, closes it with Escape, destroys it
 // and writes what it saw as key=value lines into the report file, with the library's trace lines
 // ("trace", joined by " | "). Its exit code is 0 when it got to the end.
 #include <windows.h>
@@ -46,7 +47,7 @@ int CALLBACK CountEvent(int nEvent, INT_PTR, int, void* pUserData) {
     return 0;
 }
 
-int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libraryFolder) {
+int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libraryFolder, const std::wstring& media) {
     std::wstring folder = StagingFolder::BinFolder();
     std::wstring libraryPath =
         folder + L"\\" + (libraryFolder.empty() ? L"" : libraryFolder + L"\\") + L"QVPreview.dll";
@@ -66,8 +67,9 @@ int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libr
     report.Add("callback", api.SetCallback(hWnd, &CountEvent, &nCloseEvents));
     report.Add("before", Displaytime(pszSettings));
     report.Add("play", api.Play(hWnd));
-    std::wstring video = folder + L"\\clip.MPEG";  // written there by the test
+    std::wstring video = folder + L"\\" + media;  // written there by the test
     report.Add("loadfile", api.LoadFile(hWnd, video.c_str(), 0));
+    report.Add("status", api.GetStatus(hWnd));
     report.Add("engine", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
 
     // As the engine sends it; a window whose set-up stopped has no engine to send it.
@@ -89,9 +91,9 @@ int Run(HostReport& report, const wchar_t* pszSettings, const std::wstring& libr
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 4) return 1;
+    if (argc != 4 && argc != 5) return 1;
     HostReport report(argv[1]);
     if (!report.IsOpen()) return 1;
     AddVectoredExceptionHandler(1, &CatchTrace);
-    return Run(report, argv[2], argv[3]);
+    return Run(report, argv[2], argv[3], argc == 5 ? argv[4] : L"clip.MPEG");
 }

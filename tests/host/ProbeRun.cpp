@@ -43,9 +43,11 @@ HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program,
     return run;
 }
 
-ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder) {
-    HostRun run =
-        RunHostProgram(folder, L"host_probe.exe", L"\"" + settingsFile + L"\" \"" + libraryFolder + L"\"", 30000);
+ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder,
+                     const std::wstring& media) {
+    std::wstring arguments = L"\"" + settingsFile + L"\" \"" + libraryFolder + L"\"";
+    if (!media.empty()) arguments += L" \"" + media + L"\"";
+    HostRun run = RunHostProgram(folder, L"host_probe.exe", arguments, 30000);
     EXPECT_TRUE(run.bFinished) << "the probe did not finish";
     EXPECT_EQ(run.dwExitCode, 0u) << "the probe stopped early or crashed";
     return run.report;

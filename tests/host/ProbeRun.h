@@ -24,5 +24,7 @@ HostRun RunHostProgram(const StagingFolder& folder, const std::wstring& program,
 // test stages it itself.
 bool StageProbe(StagingFolder& folder, bool bWithLibrary = true);
 // Runs the probe with the settings file it reports on; libraryFolder names a subfolder that holds
-// QVPreview.dll (empty: the probe's own folder). Fails the test when the probe does not finish.
-ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder = L"");
+// QVPreview.dll (empty: the probe's own folder), media the file of the folder it loads (empty:
+// clip.MPEG). Fails the test when the probe does not finish.
+ProbeReport RunProbe(StagingFolder& folder, const std::wstring& settingsFile, const std::wstring& libraryFolder = L"",
+                     const std::wstring& media = L"");
