@@ -9,12 +9,17 @@
 #include "CPathBuffer.h"
 #include "ModuleOfCode.h"
 #include "PaintScope.h"
+#include "ScopedGdiObject.h"
+#include "ScopedMemoryDC.h"
+#include "ScopedSelectObject.h"
 #include "engine/EngineMessages.h"
 
 namespace {
 
 const wchar_t kClassName[] = L"QVViewEngineWnd";
 const UINT kGraphEvent = WM_APP + 1;
+// Posted after a quick first scale of a photo: the fine scale follows once the picture is shown.
+const UINT kFineScale = WM_APP + 2;
 const UINT_PTR kPositionTimer = 1;
 const UINT kPositionIntervalMs = 200;
 // Every fifth position report is followed by a probe (about once a second).
@@ -33,8 +38,6 @@ bool IsPhotoPath(LPCWSTR pszPath) {
     return std::any_of(std::begin(kPhotoExtensions), std::end(kPhotoExtensions),
                        [&](const wchar_t* p) { return _wcsicmp(pszExtension, p) == 0; });
 }
-
-Gdiplus::Color ToColor(COLORREF cr) { return Gdiplus::Color(255, GetRValue(cr), GetGValue(cr), GetBValue(cr)); }
 
 }  // namespace
 
@@ -73,7 +76,7 @@ EngineView::EngineView(COLORREF crBackground) : m_com(COINIT_APARTMENTTHREADED),
 EngineView::~EngineView() {
     m_video.Close();
     if (m_hWnd) DestroyWindow(m_hWnd);
-    for (const std::wstring& file : m_cropFiles) DeleteFileW(file.c_str());
+    ForgetCropFile();
 }
 
 bool EngineView::CreateWindowIn(HWND hParent) {
@@ -114,6 +117,9 @@ LRESULT EngineView::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         case kGraphEvent:
             OnGraphEvent();
             return 0;
+        case kFineScale:
+            OnFineScale();
+            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_LBUTTONDBLCLK:
@@ -151,22 +157,45 @@ void EngineView::OnPaint() {
     PaintScope paint(m_hWnd);
     SIZE client = ClientSize();
     if (client.cx <= 0 || client.cy <= 0) return;
-    // Drawn off screen first so that zooming and dragging do not flicker.
-    Gdiplus::Bitmap buffer(client.cx, client.cy, PixelFormat32bppPARGB);
-    Gdiplus::Graphics graphics(&buffer);
-    graphics.Clear(ToColor(m_crBackground));
-    if (m_photo.IsLoaded()) m_photo.Draw(graphics, m_scale.Place(m_photo.Size(), client));
-    if (m_selection.IsActive()) {
-        RECT rc = m_selection.Rect();
-        Gdiplus::Pen outline(Gdiplus::Color(255, 0, 0, 0), 3);
-        Gdiplus::Pen dashes(Gdiplus::Color(255, 255, 255, 255), 1);
-        dashes.SetDashStyle(Gdiplus::DashStyleDash);
-        Gdiplus::Rect band(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-        graphics.DrawRectangle(&outline, band);
-        graphics.DrawRectangle(&dashes, band);
+    if (m_photo.IsLoaded()) {
+        PaintPhoto(paint.Dc(), client);
+        return;
     }
-    Gdiplus::Graphics screen(paint.Dc());
-    screen.DrawImage(&buffer, 0, 0);
+    ScopedBrush background(CreateSolidBrush(m_crBackground));
+    RECT rc = {0, 0, client.cx, client.cy};
+    FillRect(paint.Dc(), &rc, background.Get());
+}
+
+void EngineView::PaintPhoto(HDC hdc, SIZE client) {
+    bool bFineToCome = false;
+    if (!m_selection.IsActive()) {
+        bFineToCome = m_photo.Paint(hdc, PhotoPlacement(), client, m_crBackground);
+    } else {
+        // The selection is drawn over the picture off screen, so that dragging does not flicker.
+        ScopedMemoryDC memory(hdc);
+        ScopedBitmap buffer(CreateCompatibleBitmap(hdc, client.cx, client.cy));
+        ScopedSelectObject select(memory.Get(), buffer.Get());
+        bFineToCome = m_photo.Paint(memory.Get(), PhotoPlacement(), client, m_crBackground);
+        DrawSelection(memory.Get());
+        BitBlt(hdc, 0, 0, client.cx, client.cy, memory.Get(), 0, 0, SRCCOPY);
+    }
+    if (bFineToCome && !m_bFineScalePosted) m_bFineScalePosted = PostMessageW(m_hWnd, kFineScale, 0, 0) != FALSE;
+}
+
+void EngineView::DrawSelection(HDC hdc) const {
+    RECT rc = m_selection.Rect();
+    Gdiplus::Graphics graphics(hdc);
+    Gdiplus::Pen outline(Gdiplus::Color(255, 0, 0, 0), 3);
+    Gdiplus::Pen dashes(Gdiplus::Color(255, 255, 255, 255), 1);
+    dashes.SetDashStyle(Gdiplus::DashStyleDash);
+    Gdiplus::Rect band(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    graphics.DrawRectangle(&outline, band);
+    graphics.DrawRectangle(&dashes, band);
+}
+
+void EngineView::OnFineScale() {
+    m_bFineScalePosted = false;
+    if (m_photo.IsLoaded() && m_photo.RenderFine(PhotoPlacement(), ClientSize(), m_crBackground)) Redraw();
 }
 
 void EngineView::OnTimer() {
@@ -225,8 +254,11 @@ int EngineView::PutMessageDrain(HWND hDrain) {
 
 int EngineView::LoadFile(LPCWSTR pszPath, bool bThumbnail) {
     UnloadFile();
+    // The window loads an applied crop from its temporary file; any other load ends that crop.
+    if (!pszPath || m_cropFile != pszPath) ForgetCropFile();
     if (!pszPath || !*pszPath || GetFileAttributesW(pszPath) == INVALID_FILE_ATTRIBUTES) return -1;
     m_scale.FitToWindow();
+    m_fullScreenScale.FitToWindow();
     if (IsPhotoPath(pszPath)) {
         if (!m_photo.Load(pszPath)) return -1;
     } else {
@@ -288,6 +320,7 @@ int EngineView::SetFullScreen(int nFullScreen) {
 
 void EngineView::EnterFullScreen() {
     m_bFullScreen = true;
+    m_fullScreenScale.FitToWindow();
     LONG_PTR style = GetWindowLongPtrW(m_hWnd, GWL_STYLE);
     SetWindowLongPtrW(m_hWnd, GWL_STYLE, (style & ~WS_CHILD) | WS_POPUP);
     SetParent(m_hWnd, nullptr);
@@ -327,7 +360,7 @@ int EngineView::GetFrameCount() const {
 }
 
 int EngineView::Zoom(int nPercent) {
-    m_scale.SetPercent(nPercent);
+    PhotoScale().SetPercent(nPercent);
     Layout();
     return 0;
 }
@@ -337,6 +370,9 @@ int EngineView::FitToWnd(int nFit) {
         m_scale.FitToWindow();
     else
         m_scale.SetPercent(100);
+    // Full screen shows a photo fitted to the screen whatever its size; the window's scale is
+    // taken up again when full screen ends.
+    m_fullScreenScale.FitToWindow();
     Layout();
     return 0;
 }
@@ -346,7 +382,7 @@ int EngineView::IsPlaying() const { return m_video.IsRunning() ? 1 : 0; }
 int EngineView::GetImageSizePercent() const {
     SIZE size = ContentSize();
     if (size.cx <= 0 || size.cy <= 0) return 100;
-    return m_scale.Percent(size, ClientSize());
+    return PhotoScale().Percent(size, ClientSize());
 }
 
 int EngineView::Crop() {
@@ -362,19 +398,23 @@ int EngineView::ApplyCrop(LPWSTR pszBuffer) {
     RECT rc = SelectionInPicture();
     SIZE size = m_photo.Size();
     if (IsRectEmpty(&rc)) rc = RECT{0, 0, size.cx, size.cy};  // no selection: the whole photo
-    m_cropped = m_photo.Crop(rc);
     m_selection.End();
     Redraw();
-    std::wstring path = NewCropFilePath();
-    if (path.empty() || !m_cropped.SaveJpeg(path.c_str())) return -1;
-    m_cropFiles.push_back(path);
-    if (pszBuffer) pszBuffer[path.copy(pszBuffer, MAX_PATH - 1)] = L'\0';
+    ForgetCropFile();
+    m_cropJpeg = m_photo.EncodeJpeg(rc);
+    m_cropFile = NewCropFilePath();
+    if (m_cropJpeg.empty() || m_cropFile.empty() || !PhotoFile::Write(m_cropFile.c_str(), m_cropJpeg)) {
+        ForgetCropFile();
+        return -1;
+    }
+    if (pszBuffer) pszBuffer[m_cropFile.copy(pszBuffer, MAX_PATH - 1)] = L'\0';
     return 0;
 }
 
 int EngineView::SaveCropFile(LPCWSTR pszPath) {
-    const PhotoImage& picture = m_cropped.IsLoaded() ? m_cropped : m_photo;
-    return picture.SaveJpeg(pszPath) ? 0 : -1;
+    if (!m_cropJpeg.empty()) return PhotoFile::Write(pszPath, m_cropJpeg) ? 0 : -1;
+    SIZE size = m_photo.Size();
+    return PhotoFile::Write(pszPath, m_photo.EncodeJpeg(RECT{0, 0, size.cx, size.cy})) ? 0 : -1;
 }
 
 int EngineView::CancelCrop() {
@@ -403,6 +443,21 @@ void EngineView::Redraw() {
     if (m_hWnd) InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
+DisplayScale& EngineView::PhotoScale() { return m_bFullScreen && m_photo.IsLoaded() ? m_fullScreenScale : m_scale; }
+
+const DisplayScale& EngineView::PhotoScale() const {
+    return m_bFullScreen && m_photo.IsLoaded() ? m_fullScreenScale : m_scale;
+}
+
+RECT EngineView::PhotoPlacement() const { return PhotoScale().Place(m_photo.Size(), ClientSize()); }
+
+// A partly written file goes as well as a finished one.
+void EngineView::ForgetCropFile() {
+    if (!m_cropFile.empty()) DeleteFileW(m_cropFile.c_str());
+    m_cropFile.clear();
+    std::vector<uint8_t>().swap(m_cropJpeg);
+}
+
 SIZE EngineView::ContentSize() const { return m_photo.IsLoaded() ? m_photo.Size() : m_video.VideoSize(); }
 
 SIZE EngineView::ClientSize() const {
@@ -414,8 +469,8 @@ SIZE EngineView::ClientSize() const {
 RECT EngineView::SelectionInPicture() const {
     RECT rcSel = m_selection.Rect();
     SIZE size = m_photo.Size(), client = ClientSize();
-    RECT rcPlaced = m_scale.Place(size, client);
-    double factor = m_scale.Factor(size, client);
+    RECT rcPlaced = PhotoScale().Place(size, client);
+    double factor = PhotoScale().Factor(size, client);
     auto toPicture = [&](LONG v, LONG origin) { return LONG((v - origin) / factor + 0.5); };
     return RECT{toPicture(rcSel.left, rcPlaced.left), toPicture(rcSel.top, rcPlaced.top),
                 toPicture(rcSel.right, rcPlaced.left), toPicture(rcSel.bottom, rcPlaced.top)};

@@ -13,7 +13,7 @@
 #include "CropSelection.h"
 #include "DisplayScale.h"
 #include "GdiplusSession.h"
-#include "PhotoImage.h"
+#include "PhotoView.h"
 #include "VideoPlayer.h"
 
 class EngineView {
@@ -60,12 +60,19 @@ private:
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     void OnPaint();
+    void PaintPhoto(HDC hdc, SIZE client);
+    void DrawSelection(HDC hdc) const;
+    void OnFineScale();
     void OnTimer();
     void OnGraphEvent();
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
     void EnterFullScreen();
     void LeaveFullScreen();
 
+    DisplayScale& PhotoScale();
+    const DisplayScale& PhotoScale() const;
+    RECT PhotoPlacement() const;
+    void ForgetCropFile();
     void Layout();
     void Redraw();
     SIZE ContentSize() const;
@@ -84,14 +91,18 @@ private:
     HWND m_hParent = nullptr;
     HWND m_hDrain = nullptr;
     COLORREF m_crBackground;
-    PhotoImage m_photo;
-    PhotoImage m_cropped;
+    PhotoView m_photo;
+    bool m_bFineScalePosted = false;
+    // The last applied crop: its JPEG bytes, and the temporary file the window loads it from.
+    std::vector<uint8_t> m_cropJpeg;
+    std::wstring m_cropFile;
     VideoPlayer m_video;
     bool m_bThumbnail = false;
     DisplayScale m_scale;
+    // A photo in full screen: fitted to the screen until it is zoomed there.
+    DisplayScale m_fullScreenScale;
     CropSelection m_selection;
     bool m_bFullScreen = false;
     RECT m_rcWindowed = {};
     int m_nTicks = 0;
-    std::vector<std::wstring> m_cropFiles;
 };

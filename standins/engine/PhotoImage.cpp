@@ -1,75 +1,95 @@
 #include "PhotoImage.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
 
 #include "GdiplusEncoder.h"
+#include "PhotoFile.h"
 
 namespace {
 
 // About 16000 x 16000: beyond that a preview is not worth the memory.
 const UINT64 kMaxPixels = 256ull * 1000 * 1000;
 
-std::unique_ptr<Gdiplus::Bitmap> CopyToMemory(Gdiplus::Image& source) {
-    UINT cx = source.GetWidth(), cy = source.GetHeight();
-    if (cx == 0 || cy == 0 || UINT64(cx) * cy > kMaxPixels) return nullptr;
-    auto copy = std::make_unique<Gdiplus::Bitmap>(INT(cx), INT(cy), PixelFormat32bppARGB);
-    if (copy->GetLastStatus() != Gdiplus::Ok) return nullptr;
-    Gdiplus::Graphics graphics(copy.get());
-    if (graphics.DrawImage(&source, 0, 0, INT(cx), INT(cy)) != Gdiplus::Ok) return nullptr;
-    return copy;
+// What turns a picture stored with an EXIF orientation of 1 to 8 upright: a clockwise turn, then
+// a mirror. Two steps, as platforms differ in the order they take the combined values in.
+struct Turn {
+    Gdiplus::RotateFlipType rotation;
+    bool bMirror;
+};
+Turn Upright(int nOrientation) {
+    static const Turn kTurns[] = {
+        {Gdiplus::RotateNoneFlipNone, false}, {Gdiplus::RotateNoneFlipNone, true}, {Gdiplus::Rotate180FlipNone, false},
+        {Gdiplus::Rotate180FlipNone, true},   {Gdiplus::Rotate90FlipNone, true},   {Gdiplus::Rotate90FlipNone, false},
+        {Gdiplus::Rotate270FlipNone, true},   {Gdiplus::Rotate270FlipNone, false},
+    };
+    return nOrientation >= 1 && nOrientation <= 8 ? kTurns[nOrientation - 1] : kTurns[0];
+}
+
+bool TurnUpright(Gdiplus::Bitmap& bitmap, int nOrientation) {
+    Turn turn = Upright(nOrientation);
+    if (turn.rotation != Gdiplus::RotateNoneFlipNone && bitmap.RotateFlip(turn.rotation) != Gdiplus::Ok) return false;
+    return !turn.bMirror || bitmap.RotateFlip(Gdiplus::RotateNoneFlipX) == Gdiplus::Ok;
+}
+
+std::vector<uint8_t> StreamBytes(IStream& stream) {
+    STATSTG stat = {};
+    LARGE_INTEGER start = {};
+    if (FAILED(stream.Stat(&stat, STATFLAG_NONAME)) || stat.cbSize.QuadPart > 0x7FFFFFFF ||
+        FAILED(stream.Seek(start, STREAM_SEEK_SET, nullptr)))
+        return {};
+    std::vector<uint8_t> bytes(size_t(stat.cbSize.QuadPart));
+    ULONG nRead = 0;
+    if (FAILED(stream.Read(bytes.data(), ULONG(bytes.size()), &nRead)) || nRead != bytes.size()) return {};
+    return bytes;
 }
 
 }  // namespace
 
 PhotoImage::PhotoImage() = default;
 PhotoImage::~PhotoImage() = default;
-PhotoImage::PhotoImage(PhotoImage&&) noexcept = default;
-PhotoImage& PhotoImage::operator=(PhotoImage&&) noexcept = default;
 
-bool PhotoImage::Load(LPCWSTR pszPath) {
-    Reset();
-    if (!pszPath || !*pszPath) return false;
-    // Read through a copy so that the file is closed at once and may be overwritten later.
-    Gdiplus::Bitmap file(pszPath);
-    if (file.GetLastStatus() != Gdiplus::Ok) return false;
-    m_bitmap = CopyToMemory(file);
-    return IsLoaded();
+bool PhotoImage::Decode(const PhotoFile& file) {
+    m_bitmap.reset();
+    const std::vector<uint8_t>& bytes = file.Bytes();
+    m_stream.Attach(SHCreateMemStream(bytes.data(), UINT(bytes.size())));
+    if (!m_stream) return false;
+    m_bitmap.reset(Gdiplus::Bitmap::FromStream(m_stream.Get()));
+    UINT cx = m_bitmap ? m_bitmap->GetWidth() : 0, cy = m_bitmap ? m_bitmap->GetHeight() : 0;
+    if (!m_bitmap || m_bitmap->GetLastStatus() != Gdiplus::Ok || cx == 0 || cy == 0 || UINT64(cx) * cy > kMaxPixels) {
+        m_bitmap.reset();
+        return false;
+    }
+    if (!TurnUpright(*m_bitmap, file.Orientation())) {
+        m_bitmap.reset();
+        return false;
+    }
+    // Where the platform keeps the tag, it would turn the saved crops a second time.
+    m_bitmap->RemovePropertyItem(PropertyTagOrientation);
+    // A platform that keeps no such tag fails that call, and the wrapper would pass the failure
+    // on to every clone of the bitmap.
+    m_bitmap->GetLastStatus();
+    return true;
 }
-
-void PhotoImage::Reset() { m_bitmap.reset(); }
 
 SIZE PhotoImage::Size() const {
     if (!m_bitmap) return SIZE{};
     return SIZE{LONG(m_bitmap->GetWidth()), LONG(m_bitmap->GetHeight())};
 }
 
-void PhotoImage::Draw(Gdiplus::Graphics& graphics, const RECT& rcDest) const {
-    if (!m_bitmap) return;
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    graphics.DrawImage(m_bitmap.get(),
-                       Gdiplus::Rect(rcDest.left, rcDest.top, rcDest.right - rcDest.left, rcDest.bottom - rcDest.top));
-}
-
-PhotoImage PhotoImage::Crop(const RECT& rcImage) const {
-    PhotoImage cropped;
+std::vector<uint8_t> PhotoImage::EncodeJpeg(const RECT& rcImage) const {
     SIZE size = Size();
     LONG left = std::clamp(rcImage.left, 0L, size.cx), right = std::clamp(rcImage.right, 0L, size.cx);
     LONG top = std::clamp(rcImage.top, 0L, size.cy), bottom = std::clamp(rcImage.bottom, 0L, size.cy);
-    if (!m_bitmap || right <= left || bottom <= top) return cropped;
-    std::unique_ptr<Gdiplus::Bitmap> part(
-        m_bitmap->Clone(Gdiplus::Rect(left, top, right - left, bottom - top), PixelFormat32bppARGB));
-    if (part && part->GetLastStatus() == Gdiplus::Ok) cropped.m_bitmap = std::move(part);
-    return cropped;
-}
-
-bool PhotoImage::SaveJpeg(LPCWSTR pszPath) const {
     CLSID clsid;
-    if (!m_bitmap || !pszPath || !*pszPath || FindImageEncoder(L"image/jpeg", &clsid) < 0) return false;
+    if (!m_bitmap || right <= left || bottom <= top || FindImageEncoder(L"image/jpeg", &clsid) < 0) return {};
     // Without alpha: the encoder gets exactly the colours a viewer shows.
-    SIZE size = Size();
-    std::unique_ptr<Gdiplus::Bitmap> opaque(
-        m_bitmap->Clone(Gdiplus::Rect(0, 0, size.cx, size.cy), PixelFormat24bppRGB));
-    if (!opaque || opaque->GetLastStatus() != Gdiplus::Ok) return false;
-    return opaque->Save(pszPath, &clsid, nullptr) == Gdiplus::Ok;
+    std::unique_ptr<Gdiplus::Bitmap> part(
+        m_bitmap->Clone(Gdiplus::Rect(left, top, right - left, bottom - top), PixelFormat24bppRGB));
+    ComPtr<IStream> stream;
+    if (!part || part->GetLastStatus() != Gdiplus::Ok || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)))
+        return {};
+    if (part->Save(stream.Get(), &clsid, nullptr) != Gdiplus::Ok) return {};
+    return StreamBytes(*stream.Get());
 }

@@ -1,30 +1,35 @@
-// A photo held in memory (the file is not kept open), drawn, cropped and saved with GDI+.
-// GDI+ must be running while objects of this class hold a picture.
+// A photo decoded at full resolution and turned upright, for scaling and cropping. Held only as
+// long as a scale or a crop needs it. GDI+ must be running while objects of this class live.
 #pragma once
 #include <windows.h>
 
 #include <gdiplus.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "ComPtr.h"
+
+class PhotoFile;
 
 class PhotoImage {
 public:
     PhotoImage();
     ~PhotoImage();
-    PhotoImage(PhotoImage&&) noexcept;
-    PhotoImage& operator=(PhotoImage&&) noexcept;
+    PhotoImage(const PhotoImage&) = delete;
+    PhotoImage& operator=(const PhotoImage&) = delete;
 
-    // false for a missing, unreadable or absurdly large picture; the old one is dropped anyway.
-    bool Load(LPCWSTR pszPath);
-    void Reset();
-    bool IsLoaded() const { return m_bitmap != nullptr; }
+    // false for bytes GDI+ cannot read or an absurdly large picture.
+    bool Decode(const PhotoFile& file);
     SIZE Size() const;
+    Gdiplus::Bitmap& Bitmap() const { return *m_bitmap; }
 
-    void Draw(Gdiplus::Graphics& graphics, const RECT& rcDest) const;
-    // The part within rcImage (picture coordinates, clipped to the picture); empty on failure.
-    PhotoImage Crop(const RECT& rcImage) const;
-    bool SaveJpeg(LPCWSTR pszPath) const;
+    // The part within rcImage (clipped to the picture) as the bytes of a JPEG file; empty on failure.
+    std::vector<uint8_t> EncodeJpeg(const RECT& rcImage) const;
 
 private:
+    // GDI+ may read the stream for as long as the bitmap lives.
+    ComPtr<IStream> m_stream;
     std::unique_ptr<Gdiplus::Bitmap> m_bitmap;
 };
