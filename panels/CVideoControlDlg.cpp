@@ -106,6 +106,10 @@ void CVideoControlDlg::HideSeek() {
     SetTimeText(L"");
 }
 
+void CVideoControlDlg::EnableSnapshot(BOOL bEnable) {
+    if (CWnd* pSnapshot = GetDlgItem(IDC_SNAPSHOT)) pSnapshot->EnableWindow(bEnable);
+}
+
 void CVideoControlDlg::UpdatePosition(int nPos) {
     if (m_bSeeking) return;
     if (m_nLength != 0) m_sliderSeek.SetPos(nPos);

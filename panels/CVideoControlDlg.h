@@ -29,6 +29,8 @@ public:
     void RefreshZoomButton();
     // For a video without a known length: no slider and no time text.
     void HideSeek();
+    // Frame extraction is offered only for a video that loaded.
+    void EnableSnapshot(BOOL bEnable);
     // The counter label and its tip.
     void SetCounterText(LPCWSTR pszText);
     // The system mixer's volume and mute, read and set through the preview window.

@@ -232,4 +232,6 @@ private:
     BOOL m_bPrevPending = FALSE;
     CString m_strSnapshotFolder;
     QVMediaExtensions m_hostMedia;
+    // The last load failed: the engine holds no media, and the path names a file it could not show.
+    BOOL m_bLoadFailed = FALSE;
 };

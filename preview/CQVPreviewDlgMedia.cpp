@@ -70,6 +70,8 @@ BOOL CQVPreviewDlg::LoadFile(LPCWSTR pszPath, BOOL bThumbnail) {
     } else if (m_nMediaType == PV_MEDIA_VIDEO) {
         bLoaded = LoadVideo(strPath, bThumbnail);
     }
+    m_bLoadFailed = !bLoaded;
+    if (m_pVideoPanel) m_pVideoPanel->EnableSnapshot(bLoaded);
     if (!bLoaded) return FALSE;
 
     if (m_pfnCallback) {

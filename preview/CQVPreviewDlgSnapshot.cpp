@@ -29,7 +29,8 @@ CString PicturesFolder() {
 }  // namespace
 
 void CQVPreviewDlg::SnapshotVideo() {
-    if (!m_pEngine) return;
+    // The full-screen bar offers it too: a file that failed to load gets no dialog on its name.
+    if (!m_pEngine || m_bLoadFailed) return;
     bool bWasPlaying = m_pEngine->IsPlaying() != 0;
     if (bWasPlaying) m_pEngine->Pause();
     if (m_strSnapshotFolder.IsEmpty() || !::PathFileExistsW(m_strSnapshotFolder))

@@ -93,3 +93,29 @@ TEST_F(PreviewSnapshot, ProposesTheVideoNameInThePicturesFolderThenTheFolderChos
         if (s.bFileDialog) proposals.push_back(s.fileName);
     EXPECT_EQ(proposals, (std::vector<std::wstring>{L"clip.jpg", L"clip.jpg", L"clip.jpg"}));
 }
+
+// The full-screen bar calls the snapshot as the panel's button does: after a load that failed it
+// asks for no name and extracts nothing, until a video loads again.
+TEST_F(PreviewSnapshot, AFailedLoadOffersNoSnapshotUntilAVideoLoads) {
+    struct Step {
+        const char* name;
+        int nLoadResult;  // the engine's answer to the load
+        const wchar_t* pszFile;
+        size_t nDialogs;
+    } steps[] = {
+        {"a video", 0, L"C:\\media\\clip.avi", 1},
+        {"a video the engine cannot read", -1, L"C:\\media\\broken.avi", 0},
+        {"a video again", 0, L"C:\\media\\clip.avi", 1},
+        {"a file of no known type", 0, L"C:\\media\\notes.txt", 0},
+        {"a photo the engine cannot read", -1, L"C:\\media\\broken.jpg", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        engine->SetResult("LoadFile", step.nLoadResult);
+        EXPECT_EQ(dlg->LoadFile(step.pszFile, FALSE), step.nDialogs != 0);
+        DialogAnswerer answerer;
+        answerer.Press(IDCANCEL);
+        dlg->SnapshotVideo();
+        EXPECT_EQ(answerer.shown.size(), step.nDialogs);
+    }
+}
