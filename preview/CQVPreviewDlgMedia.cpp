@@ -273,7 +273,11 @@ void CQVPreviewDlg::UnloadFile() {
     int nResult = SaveCropIfNeeded(FALSE);
     if (IsGone()) return;
     // A saved or declined crop has just loaded a photo, which stays.
-    if ((nResult == PV_CROP_CANCELLED || nResult == PV_CROP_NOTHINGTOSAVE) && m_pEngine) m_pEngine->UnloadFile();
+    if ((nResult != PV_CROP_CANCELLED && nResult != PV_CROP_NOTHINGTOSAVE) || !m_pEngine) return;
+    // As a load does: the popups would act on media that is gone.
+    CloseZoomPopup();
+    CloseVolumePopup();
+    m_pEngine->UnloadFile();
 }
 
 BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {

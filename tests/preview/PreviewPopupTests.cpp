@@ -333,13 +333,14 @@ TEST_F(PreviewPopups, ZoomFromElsewhereLeavesTheOpenPopupsSliderAlone) {
     EXPECT_EQ(SliderPos(h, IDC_ZOOM_SLIDER), 210) << "a later opening keeps the slider where it was";
 }
 
-TEST_F(PreviewPopups, LoadsFitTogglesHiddenResizesAndTheCloseMessageDestroyBothPopups) {
+TEST_F(PreviewPopups, LoadsUnloadsFitTogglesHiddenResizesAndTheCloseMessageDestroyBothPopups) {
     struct Case {
         const char* name;
         std::function<void()> close;
     } cases[] = {
         {"photo load", [this] { LoadPhoto(); }},
         {"video load", [this] { LoadVideo(); }},
+        {"unload", [this] { dlg->UnloadFile(); }},
         {"fit button", [this] { ClickButton(photo, IDC_FIT); }},
         {"resize while hidden",
          [this] {
