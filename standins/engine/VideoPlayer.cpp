@@ -84,6 +84,8 @@ void VideoPlayer::Close() {
 // (0.37 s).
 void VideoPlayer::RunOutStream() {
     if (!m_control || !m_seeking || !m_events) return;
+    // Positions are only ever set on a stopped graph (see Seek).
+    m_control->Stop();
     LONGLONG llStart = 0;
     LONGLONG llStop = kRunOutStop;
     if (FAILED(m_seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
@@ -104,10 +106,7 @@ bool VideoPlayer::Stop() {
     return true;
 }
 
-bool VideoPlayer::IsRunning() const {
-    OAFilterState state = State_Stopped;
-    return m_control && SUCCEEDED(m_control->GetState(0, &state)) && state == State_Running;
-}
+bool VideoPlayer::IsRunning() const { return TargetState() == State_Running; }
 
 LONGLONG VideoPlayer::Position() const {
     LONGLONG llPosition = 0;
@@ -115,12 +114,25 @@ LONGLONG VideoPlayer::Position() const {
     return llPosition;
 }
 
+// A graph with sound that is seeked while it runs or pauses never stops again on this platform
+// (its splitter waits for good for the sound's streaming thread), so it is stopped for the seek
+// and put back into its state after it.
 void VideoPlayer::Seek(LONGLONG llTime) {
-    if (!m_seeking) return;
+    if (!m_seeking || !m_control) return;
     LONGLONG llDuration = Duration();
     if (llTime < 0) llTime = 0;
     if (llDuration > 0 && llTime > llDuration) llTime = llDuration;
+    OAFilterState state = TargetState();
+    if (state != State_Stopped) m_control->Stop();
     m_seeking->SetPositions(&llTime, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+    if (state == State_Running) m_control->Run();
+    if (state == State_Paused) m_control->Pause();
+}
+
+OAFilterState VideoPlayer::TargetState() const {
+    OAFilterState state = State_Stopped;
+    if (m_control) m_control->GetState(0, &state);
+    return state;
 }
 
 LONGLONG VideoPlayer::Duration() const {

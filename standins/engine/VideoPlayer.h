@@ -37,6 +37,8 @@ public:
     bool TakeCompletion();
 
 private:
+    // The state the graph is in or on its way to.
+    OAFilterState TargetState() const;
     void RunOutStream();
 
     ComPtr<IGraphBuilder> m_graph;
