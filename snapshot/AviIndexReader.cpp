@@ -14,6 +14,9 @@ constexpr size_t kEntriesPerBlock = 4096;
 // them. Smaller reads cost the platform more per byte than the walk itself (64 KB blocks took
 // 40 times as long over zeros as 1 MB blocks).
 constexpr size_t kWalkBlockSize = 1024 * 1024;
+// The part of the header list that is looked at: the main header and the stream lists come
+// first, well inside it.
+constexpr size_t kHeaderListLimit = 64 * 1024;
 
 uint32_t LoadLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -23,6 +26,20 @@ bool IsFourCC(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) =
 
 bool IsVideoEntry(const uint8_t* entry) {
     return (entry[2] == 'd' && entry[3] == 'b') || (entry[2] == 'd' && entry[3] == 'c');
+}
+
+// Calls visit(id, data, size) for each chunk of a chunk list, as far as its chunks fit in it.
+template <typename Visit>
+void ForEachChunk(const uint8_t* list, size_t size, Visit visit) {
+    size_t at = 0;
+    while (size - at >= kChunkHeaderSize) {
+        const uint32_t chunkSize = LoadLe32(list + at + 4);
+        const size_t data = at + kChunkHeaderSize;
+        if (chunkSize > size - data) return;
+        visit(list + at, list + data, size_t(chunkSize));
+        at = data + chunkSize + (chunkSize & 1);
+        if (at > size) return;
+    }
 }
 
 }  // namespace
@@ -39,6 +56,9 @@ void AviIndexReader::Clear() {
     m_keyFrames.clear();
     m_totalFrames = 0;
     m_microSecPerFrame = 0;
+    m_videoRate = 0;
+    m_videoScale = 0;
+    m_videoCompression = 0;
 }
 
 // count bytes at position, from the block or from a new block read there; null when the file
@@ -67,7 +87,7 @@ bool AviIndexReader::WalkChunks() {
         const uint64_t data = position + kChunkHeaderSize;
         if (data > fileSize || size > fileSize - data) return false;
         if (IsFourCC(chunk, "idx1")) return ReadIndex(data, size);
-        if (IsFourCC(chunk, "LIST")) ReadMainHeader(data, size);
+        if (IsFourCC(chunk, "LIST")) ReadHeaderList(data, size);
         if (size == 0 && LoadLe32(chunk) == 0) {
             position = AfterEmptyChunks(position);
             continue;
@@ -89,14 +109,41 @@ uint64_t AviIndexReader::AfterEmptyChunks(uint64_t position) const {
     return m_blockStart + offset;
 }
 
-void AviIndexReader::ReadMainHeader(uint64_t listData, uint32_t listSize) {
-    // "hdrl", then the "avih" chunk header, then dwMicroSecPerFrame as the header's first field.
-    constexpr size_t kHeadSize = 16;
-    if (listSize < kHeadSize) return;
-    const uint8_t* head = At(listData, kHeadSize);
-    if (!head) return;
-    if (!IsFourCC(head, "hdrl") || !IsFourCC(head + 4, "avih") || LoadLe32(head + 8) < 4) return;
-    m_microSecPerFrame = LoadLe32(head + 12);
+void AviIndexReader::ReadHeaderList(uint64_t listData, uint32_t listSize) {
+    // The movie list is passed over after its type, without reading into it.
+    const uint8_t* type = listSize >= 4 ? At(listData, 4) : nullptr;
+    if (!type || !IsFourCC(type, "hdrl")) return;
+    const size_t size = listSize < kHeaderListLimit ? listSize : kHeaderListLimit;
+    const uint8_t* list = At(listData, size);
+    if (!list) return;
+    ForEachChunk(list + 4, size - 4, [&](const uint8_t* id, const uint8_t* data, size_t dataSize) {
+        if (IsFourCC(id, "avih") && dataSize >= 4) m_microSecPerFrame = LoadLe32(data);
+        if (IsFourCC(id, "LIST") && dataSize >= 4 && IsFourCC(data, "strl") && !m_videoRate)
+            ReadStreamList(data + 4, dataSize - 4);
+    });
+}
+
+// A video stream's frame rate and compression; other streams are passed over.
+void AviIndexReader::ReadStreamList(const uint8_t* list, size_t size) {
+    // strh: type, handler, flags, priority and language, initial frames, then scale and rate.
+    constexpr size_t kScaleAt = 20, kRateAt = 24;
+    // strf of a video stream: a BITMAPINFOHEADER, its compression after size, width, height,
+    // planes and bit count.
+    constexpr size_t kCompressionAt = 16;
+    bool bVideo = false;
+    uint32_t rate = 0, scale = 0, compression = 0;
+    ForEachChunk(list, size, [&](const uint8_t* id, const uint8_t* data, size_t dataSize) {
+        if (IsFourCC(id, "strh") && dataSize >= kRateAt + 4 && IsFourCC(data, "vids")) {
+            bVideo = true;
+            scale = LoadLe32(data + kScaleAt);
+            rate = LoadLe32(data + kRateAt);
+        }
+        if (IsFourCC(id, "strf") && dataSize >= kCompressionAt + 4) compression = LoadLe32(data + kCompressionAt);
+    });
+    if (!bVideo || rate == 0 || scale == 0) return;
+    m_videoRate = rate;
+    m_videoScale = scale;
+    m_videoCompression = compression;
 }
 
 bool AviIndexReader::ReadIndex(uint64_t data, uint32_t size) {

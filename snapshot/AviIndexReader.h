@@ -25,13 +25,19 @@ public:
     uint32_t TotalFrames() const { return m_totalFrames; }
     // From the main header "avih" inside "LIST hdrl"; 0 when the file has none.
     uint32_t MicroSecPerFrame() const { return m_microSecPerFrame; }
+    // From the first video stream's header "strh" (frames a second: rate / scale) and format
+    // "strf" (the compression code, as its four bytes read little-endian); 0 when absent.
+    uint32_t VideoRate() const { return m_videoRate; }
+    uint32_t VideoScale() const { return m_videoScale; }
+    uint32_t VideoCompression() const { return m_videoCompression; }
 
 private:
     bool Aborted() const { return m_pAbort && m_pAbort->load(); }
     const uint8_t* At(uint64_t position, size_t count);
     bool WalkChunks();
     uint64_t AfterEmptyChunks(uint64_t position) const;
-    void ReadMainHeader(uint64_t listData, uint32_t listSize);
+    void ReadHeaderList(uint64_t listData, uint32_t listSize);
+    void ReadStreamList(const uint8_t* list, size_t size);
     bool ReadIndex(uint64_t data, uint32_t size);
     void Clear();
 
@@ -44,4 +50,7 @@ private:
     std::vector<uint32_t> m_keyFrames;
     uint32_t m_totalFrames = 0;
     uint32_t m_microSecPerFrame = 0;
+    uint32_t m_videoRate = 0;
+    uint32_t m_videoScale = 0;
+    uint32_t m_videoCompression = 0;
 };

@@ -119,7 +119,8 @@ void CQVFrameExtract::Reset() {
     m_keyFrames.clear();
     m_mp4Timeline = FrameTimeline();
     m_nTotalFrames = 0;
-    m_nMicroSecPerFrame = 0;
+    m_fileClock = FrameClock();
+    m_sampleRange = Rgb24Converter::Range::Limited;
     m_bOpened = FALSE;
     ReleaseGraph();
 }
@@ -167,7 +168,8 @@ void CQVFrameExtract::RunOutStream() {
 BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
     m_keyFrames.clear();
     m_nTotalFrames = 0;
-    m_nMicroSecPerFrame = 0;
+    m_fileClock = FrameClock();
+    m_sampleRange = Rgb24Converter::Range::Limited;
     FileByteSource file(pszPath);
     if (!file.IsOpen()) return FALSE;
     AviIndexReader reader(file, &m_bAborted);
@@ -179,7 +181,12 @@ BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
         return FALSE;
     }
     m_nTotalFrames = reader.TotalFrames();
-    m_nMicroSecPerFrame = reader.MicroSecPerFrame();
+    // The file's own rate first: the splitter times the frames by it, while a decoder's figure
+    // may come from its stream's own timing.
+    m_fileClock = FrameClock(reader.VideoRate(), reader.VideoScale());
+    if (!m_fileClock.IsSet()) m_fileClock = FrameClock(1000000, reader.MicroSecPerFrame());
+    // The decoder hands over JPEG samples in their own full range, in a format that does not say so.
+    m_sampleRange = Rgb24Converter::RangeOfCompression(reader.VideoCompression());
     // One line for the list, one for the key frame a run starts from: a line per entry made
     // opening a long file take seconds.
     TraceLine(L"Total Key Frames = %d", int(m_keyFrames.size()));
@@ -329,7 +336,8 @@ bool CQVFrameExtract::ReadConnectedFormat() {
         Rgb24Converter::Layout layout;
         if (mt.subtype == MEDIASUBTYPE_RGB24) {
             bUsable = true;
-        } else if (ConvertibleLayout(mt.subtype, &layout) && m_converter.Start(layout, m_nWidth, m_nHeight)) {
+        } else if (ConvertibleLayout(mt.subtype, &layout) &&
+                   m_converter.Start(layout, m_nWidth, m_nHeight, m_sampleRange)) {
             m_nHeight = m_converter.Height();
             bUsable = true;
         }
@@ -344,9 +352,8 @@ HRESULT CQVFrameExtract::GetVideoSize(int* pnWidth, int* pnHeight) {
     return S_OK;
 }
 
-LONGLONG CQVFrameExtract::FrameDuration() const {
-    if (m_llAvgTimePerFrame > 0) return m_llAvgTimePerFrame;
-    return LONGLONG(m_nMicroSecPerFrame) * 10;
+FrameClock CQVFrameExtract::Clock() const {
+    return m_fileClock.IsSet() ? m_fileClock : FrameClock::OfFrameTime(m_llAvgTimePerFrame);
 }
 
 bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime,
@@ -354,11 +361,7 @@ bool CQVFrameExtract::MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameForma
     if (m_bMp4Tables) return m_mp4Timeline.FrameAt(llTime, pllFrame);
     if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_FRAME, llTime, TIME_FORMAT_MEDIA_TIME, pllFrame))
         return true;
-    const LONGLONG llDuration = FrameDuration();
-    if (llDuration <= 0 || llTime < 0) return false;
-    // A position a hair before a frame's start (rounded frame lengths) still names that frame.
-    *pllFrame = (llTime + llDuration / 100) / llDuration;
-    return true;
+    return Clock().FrameAt(llTime, pllFrame);
 }
 
 bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame,
@@ -366,12 +369,7 @@ bool CQVFrameExtract::FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameForma
     if (m_bMp4Tables) return m_mp4Timeline.SeekTimeOf(llFrame, pllTime);
     if (bFrameFormat && ConvertWritten(pSeeking, TIME_FORMAT_MEDIA_TIME, llFrame, TIME_FORMAT_FRAME, pllTime))
         return true;
-    const LONGLONG llDuration = FrameDuration();
-    if (llDuration <= 0) return false;
-    // The middle of the frame: a seek there lands on this frame even when the frame length
-    // is rounded.
-    *pllTime = llFrame * llDuration + llDuration / 2;
-    return true;
+    return Clock().SeekTimeOf(llFrame, pllTime);
 }
 
 LONGLONG CQVFrameExtract::FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart) {

@@ -17,6 +17,7 @@
 
 #include "ComApartment.h"
 #include "ComPtr.h"
+#include "FrameClock.h"
 #include "FrameTimeline.h"
 #include "Rgb24Converter.h"
 #include "ScopedHandle.h"
@@ -72,7 +73,7 @@ private:
     LONGLONG FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart);
     bool MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime, LONGLONG* pllFrame) const;
     bool FrameToMediaTime(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llFrame, LONGLONG* pllTime) const;
-    LONGLONG FrameDuration() const;
+    FrameClock Clock() const;
     HRESULT WaitForEnd(IMediaControl* pControl, IMediaEvent* pEvent);
     HRESULT EndRun(HRESULT hr);
 
@@ -105,10 +106,12 @@ private:
     ComPtr<IBaseFilter> m_pNullRenderer;
     ComPtr<IBaseFilter> m_pDecoder;
     DWORD m_nTotalFrames = 0;
-    // Frame length for frame numbers where the graph cannot convert times itself: the connected
-    // format's AvgTimePerFrame, else the AVI main header's microseconds per frame.
+    // Frame numbers where the graph cannot convert times itself: the file's own rate (the video
+    // stream header's, else the main header's), else the connected format's AvgTimePerFrame.
+    FrameClock m_fileClock;
     LONGLONG m_llAvgTimePerFrame = 0;
-    DWORD m_nMicroSecPerFrame = 0;
+    // The levels of the decoder's samples, from the file's compression code.
+    Rgb24Converter::Range m_sampleRange = Rgb24Converter::Range::Limited;
     // Started when the grabber takes the decoder's own format rather than RGB24.
     Rgb24Converter m_converter;
     bool m_bDeliverDecoded = false;

@@ -2,18 +2,56 @@
 
 #include <cstring>
 
-namespace {
+#include "Rgb24Sse2.h"
 
-// Limited-range YUV to RGB, 16.16 fixed point. Pictures of 720 rows and more are taken as
-// BT.709, smaller ones as BT.601: the formats carry no colorimetry, and decoders assume the same.
-constexpr int kScale = 1 << 16;
-constexpr int Fixed(double v) { return int(v * kScale + 0.5); }
+namespace {
 
 uint8_t Clamp(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
 
+struct Chroma {
+    int b, g, r;
+};
+
+Chroma ChromaTerms(const YuvCoefficients& k, int u, int v) {
+    const int cu = u - 128;
+    const int cv = v - 128;
+    return {k.bu * cu + k.bv * cv, k.gu * cu + k.gv * cv, k.ru * cu + k.rv * cv};
+}
+
+void StorePixel(const YuvCoefficients& k, uint8_t* p, int y, const Chroma& chroma) {
+    const int luma = k.ly * (y - k.y0) + YuvCoefficients::kRound;
+    p[0] = Clamp((luma + chroma.b) >> YuvCoefficients::kShift);
+    p[1] = Clamp((luma + chroma.g) >> YuvCoefficients::kShift);
+    p[2] = Clamp((luma + chroma.r) >> YuvCoefficients::kShift);
+}
+
+// Full-range samples are JPEG's, whose colours are BT.601 at every size. Limited-range pictures
+// of 720 rows and more are taken as BT.709, smaller ones as BT.601: the formats carry no
+// colorimetry, and decoders assume the same.
+YuvCoefficients CoefficientsFor(Rgb24Converter::Range range, int nRows) {
+    if (range == Rgb24Converter::Range::Full) return YuvCoefficients::Bt601Full();
+    return nRows >= 720 ? YuvCoefficients::Bt709() : YuvCoefficients::Bt601();
+}
+
+// Compression codes of JPEG frames in AVI files, whatever their case. Studio-level variants
+// (the editing systems' AVRn, AVDJ) are not among them.
+const char* const kJpegCodes[] = {"MJPG", "JPEG", "IJPG", "DMB1", "ACDV", "QIVG", "CJPG", "SLMJ", "LJPG", "JPGL"};
+
 }  // namespace
 
-bool Rgb24Converter::Start(Layout layout, int nWidth, int nHeight) {
+Rgb24Converter::Range Rgb24Converter::RangeOfCompression(uint32_t nFourCC) {
+    char code[4];
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((nFourCC >> (8 * i)) & 0xFF);
+        code[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    for (const char* pszJpeg : kJpegCodes) {
+        if (std::memcmp(code, pszJpeg, 4) == 0) return Range::Full;
+    }
+    return Range::Limited;
+}
+
+bool Rgb24Converter::Start(Layout layout, int nWidth, int nHeight, Range range) {
     m_nWidth = 0;
     m_output.clear();
     const int nRows = nHeight < 0 ? -nHeight : nHeight;
@@ -23,17 +61,17 @@ bool Rgb24Converter::Start(Layout layout, int nWidth, int nHeight) {
     if ((b420 || b422) && nWidth % 2 != 0) return false;
     if (b420 && nRows % 2 != 0) return false;
     m_layout = layout;
+    m_range = range;
     m_nWidth = nWidth;
     m_nHeight = nRows;
     m_bBottomUp = layout == Layout::RGB32 && nHeight > 0;
     m_nStride = (size_t(nWidth) * 3 + 3) & ~size_t(3);
-    if (nRows >= 720) {
-        m_matrix = {Fixed(1.792741), Fixed(0.213249), Fixed(0.532909), Fixed(2.112402), Fixed(1.164384)};
-    } else {
-        m_matrix = {Fixed(1.596027), Fixed(0.391762), Fixed(0.812968), Fixed(2.017232), Fixed(1.164384)};
-    }
+    m_k = CoefficientsFor(range, nRows);
+    m_bSse2 = Rgb24Sse2::Available();
     return true;
 }
+
+void Rgb24Converter::UseSse2(bool bSse2) { m_bSse2 = bSse2 && Rgb24Sse2::Available(); }
 
 size_t Rgb24Converter::InputSize() const {
     const size_t nPixels = size_t(m_nWidth) * size_t(m_nHeight);
@@ -85,44 +123,46 @@ bool Rgb24Converter::ConvertInto(const uint8_t* pSample, size_t nBytes, uint8_t*
     return true;
 }
 
-Rgb24Converter::Chroma Rgb24Converter::ChromaTerms(int u, int v) const {
-    const int cu = u - 128;
-    const int cv = v - 128;
-    return {m_matrix.bu * cu, -m_matrix.gu * cu - m_matrix.gv * cv, m_matrix.rv * cv};
+void Rgb24Converter::PlainPlanarRow(const uint8_t* pY, const uint8_t* pU, const uint8_t* pV, int nChromaStep, int x,
+                                    uint8_t* pOut) const {
+    for (; x < m_nWidth; x += 2) {
+        const int c = x / 2 * nChromaStep;
+        const Chroma chroma = ChromaTerms(m_k, pU[c], pV[c]);
+        StorePixel(m_k, pOut + 3 * x, pY[x], chroma);
+        StorePixel(m_k, pOut + 3 * x + 3, pY[x + 1], chroma);
+    }
 }
 
-void Rgb24Converter::StorePixel(uint8_t* p, int y, const Chroma& chroma) const {
-    const int luma = (y - 16) * m_matrix.ly + kScale / 2;
-    p[0] = Clamp((luma + chroma.b) >> 16);
-    p[1] = Clamp((luma + chroma.g) >> 16);
-    p[2] = Clamp((luma + chroma.r) >> 16);
-}
-
-// Widths are even for every YUV layout (Start refuses others): pixels go in pairs that share
-// their chroma.
+// Sizes are even for every YUV layout (Start refuses others): rows go in pairs that share their
+// chroma row, and pixels in pairs that share their chroma.
 void Rgb24Converter::ConvertPlanar(const uint8_t* pY, const uint8_t* pU, const uint8_t* pV, int nChromaStep,
                                    int nChromaStride, uint8_t* pOut) const {
-    for (int y = 0; y < m_nHeight; ++y) {
-        const uint8_t* yRow = pY + size_t(y) * m_nWidth;
+    for (int y = 0; y < m_nHeight; y += 2) {
+        const uint8_t* yRow0 = pY + size_t(y) * m_nWidth;
+        const uint8_t* yRow1 = yRow0 + m_nWidth;
         const uint8_t* uRow = pU + size_t(y / 2) * nChromaStride;
         const uint8_t* vRow = pV + size_t(y / 2) * nChromaStride;
-        uint8_t* out = OutputRow(pOut, y);
-        for (int x = 0; x < m_nWidth; x += 2, uRow += nChromaStep, vRow += nChromaStep) {
-            const Chroma chroma = ChromaTerms(*uRow, *vRow);
-            StorePixel(out + 3 * x, yRow[x], chroma);
-            StorePixel(out + 3 * x + 3, yRow[x + 1], chroma);
+        uint8_t* out0 = OutputRow(pOut, y);
+        uint8_t* out1 = OutputRow(pOut, y + 1);
+        int x = 0;
+        if (m_bSse2) {
+            x = nChromaStep == 1 ? Rgb24Sse2::PlanarRowPair(yRow0, yRow1, uRow, vRow, m_nWidth, out0, out1, m_k)
+                                 : Rgb24Sse2::InterleavedRowPair(yRow0, yRow1, uRow, m_nWidth, out0, out1, m_k);
         }
+        PlainPlanarRow(yRow0, uRow, vRow, nChromaStep, x, out0);
+        PlainPlanarRow(yRow1, uRow, vRow, nChromaStep, x, out1);
     }
 }
 
 void Rgb24Converter::ConvertPacked(const uint8_t* pSample, int nY0, int nU, int nY1, int nV, uint8_t* pOut) const {
     for (int y = 0; y < m_nHeight; ++y) {
-        const uint8_t* in = pSample + size_t(y) * m_nWidth * 2;
+        const uint8_t* row = pSample + size_t(y) * m_nWidth * 2;
         uint8_t* out = OutputRow(pOut, y);
-        for (int x = 0; x < m_nWidth; x += 2, in += 4) {
-            const Chroma chroma = ChromaTerms(in[nU], in[nV]);
-            StorePixel(out + 3 * x, in[nY0], chroma);
-            StorePixel(out + 3 * x + 3, in[nY1], chroma);
+        int x = m_bSse2 ? Rgb24Sse2::PackedRow(row, nY0 == 1, m_nWidth, out, m_k) : 0;
+        for (const uint8_t* in = row + 2 * x; x < m_nWidth; x += 2, in += 4) {
+            const Chroma chroma = ChromaTerms(m_k, in[nU], in[nV]);
+            StorePixel(m_k, out + 3 * x, in[nY0], chroma);
+            StorePixel(m_k, out + 3 * x + 3, in[nY1], chroma);
         }
     }
 }
@@ -132,6 +172,7 @@ void Rgb24Converter::ConvertRgb32(const uint8_t* pSample, uint8_t* pOut) const {
         // Input row y counted in stored order; the output keeps the picture upright.
         const uint8_t* in = pSample + size_t(y) * m_nWidth * 4;
         uint8_t* out = m_bBottomUp ? pOut + size_t(y) * m_nStride : OutputRow(pOut, y);
-        for (int x = 0; x < m_nWidth; ++x) std::memcpy(out + 3 * x, in + 4 * x, 3);
+        int x = m_bSse2 ? Rgb24Sse2::Rgb32Row(in, m_nWidth, out) : 0;
+        for (; x < m_nWidth; ++x) std::memcpy(out + 3 * x, in + 4 * x, 3);
     }
 }

@@ -18,6 +18,9 @@
 #                            allocator and with one arena
 # The native allocator's arenas (one for each thread alive at once; the platform's decoder starts
 # 16 new threads a graph on 15 cores) grow from snapshot to snapshot; with one arena they cannot.
+# Then the line "mjpeg levels: ours MIN-MAX, decode MIN-MAX", the luma range of the MJPEG case's
+# first file beside that of ffmpeg's decode of the same frame, with the PSNR between the two, and
+# the colour conversion of one 1920x1080 frame in each decoder layout, plain and SSE2 (median of 50).
 # Output: tab-separated, a header line and one line per case.
 # Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 5)
 set -euo pipefail
@@ -98,7 +101,31 @@ print("yes" if m[0] < m[-1] and m[0] < m[1] else "no")
 EOF
 }
 
+# The luma of our MJPEG file against ffmpeg's decode of the same frame: the range of their 8x8
+# block means (the JPEG writer's ringing stays inside its blocks and would set the extremes
+# otherwise), then the PSNR of our luma against the decode's.
+mjpeg_levels() {  # video file frame
+    local dir="$WORK/levels"
+    mkdir -p "$dir"
+    ffmpeg -hide_banner -loglevel error -y -i "$2" -f rawvideo -pix_fmt yuvj420p "$dir/ours.yuv"
+    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1.avi" -vf "select=eq(n\\,$3)" -frames:v 1 -f rawvideo \
+           -pix_fmt yuvj420p "$dir/decode.yuv"
+    python3 - "$dir/ours.yuv" "$dir/decode.yuv" 1280 720 <<'EOF'
+import math, sys
+w, h = int(sys.argv[3]), int(sys.argv[4])
+ours, decode = (open(name, "rb").read()[: w * h] for name in sys.argv[1:3])
+def block_range(y):
+    means = [sum(y[(by + j) * w + bx + i] for j in range(8) for i in range(8)) / 64
+             for by in range(0, h, 8) for bx in range(0, w, 8)]
+    return "%d-%d" % (round(min(means)), round(max(means)))
+mse = sum((a - b) ** 2 for a, b in zip(ours, decode)) / len(decode)
+print("mjpeg levels: ours %s, decode %s" % (block_range(ours), block_range(decode)))
+print("mjpeg luma PSNR against the decode: %.1f dB" % (10 * math.log10(255 * 255 / mse)))
+EOF
+}
+
 qv_wineserver_start
+LEVELS=
 declare -A WARM COLD FFMPEG STARTUP PEAK ACCURATE
 for ((round = 0; round < RUNS; round++)); do
     for c in "${CASES[@]}"; do
@@ -111,6 +138,7 @@ for ((round = 0; round < RUNS; round++)); do
             first=$(is_frame "$video" "$WORK/warm/bench.jpg" "$frame")
             last=$(is_frame "$video" "$WORK/warm/bench[030].jpg" $((frame + 29)))
             ACCURATE[$key]=$([ "$first$last" = yesyes ] && echo yes || echo no)
+            [ "$name" = mjpeg-1280x720 ] && LEVELS=$(mjpeg_levels "$video" "$WORK/warm/bench.jpg" "$frame")
         fi
         # cold: one snapshot in a fresh process, to the process's exit
         start=$(now_ms)
@@ -143,6 +171,9 @@ for c in "${CASES[@]}"; do
            "$startup" "$(awk -v a="$warm" -v b="$theirs" 'BEGIN { print a / b }')" \
            "$(awk -v a="$cold" -v b="$theirs" 'BEGIN { print a / b }')" "$peak" "${ACCURATE[$key]}"
 done
+
+echo "$LEVELS"
+(cd "$BUILD_DIR/bin" && wine snapshot_bench.exe --convert 1920 1080 50 </dev/null | tr -d '\r')
 
 # Growth across snapshots: 20 in one process, resident memory after each.
 after_3_and_20() {  # result file, MB in its column

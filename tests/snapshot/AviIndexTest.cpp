@@ -3,6 +3,7 @@
 // that must end with FALSE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "AviFixture.h"
@@ -98,6 +99,43 @@ TEST_F(AviIndexTest, ReadsKeyFramesOfWellFormedFiles) {
         EXPECT_EQ(c.keys, KeyFramesOf(c.bytes));
         // One line for the list, none per entry: a line each made long files slow to open.
         EXPECT_EQ(std::vector<std::wstring>{L"Total Key Frames = " + std::to_wstring(c.keys.size())}, g_trace);
+    }
+}
+
+// The frame rate comes from the video stream's header, whatever the main header or other streams
+// say, and the compression code from its format.
+TEST_F(AviIndexTest, ReadsTheVideoStreamsRateAndCompression) {
+    auto patched = [](std::vector<uint8_t> bytes, const char* chunk, size_t offset, uint32_t value) {
+        const std::string id(chunk);
+        const size_t at = size_t(std::search(bytes.begin(), bytes.end(), id.begin(), id.end()) - bytes.begin());
+        AviFixture::StoreLe32(bytes, at + 8 + offset, value);
+        return bytes;
+    };
+    AviFixture ntsc = Tiny(4, 1);
+    ntsc.rate = 30000;
+    ntsc.scale = 1001;
+    ntsc.audio = true;
+    const uint32_t mjpg = 'M' | 'J' << 8 | 'P' << 16 | uint32_t('G') << 24;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        uint32_t microSec, rate, scale, compression;
+    } const cases[] = {
+        {"25 fps", Tiny(4, 1).Bytes(), 40000, 25, 1, 0},
+        {"30000/1001 with a sound stream", ntsc.Bytes(), 33366, 30000, 1001, 0},
+        {"a main header at twice the stream's rate", patched(Tiny(4, 1).Bytes(), "avih", 0, 20000), 20000, 25, 1, 0},
+        {"MJPEG frames", patched(Tiny(4, 1).Bytes(), "strf", 16, mjpg), 40000, 25, 1, mjpg},
+        {"a stream header without a rate", patched(Tiny(4, 1).Bytes(), "strh", 24, 0), 40000, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpanByteSource source(c.bytes, 0);
+        AviIndexReader reader(source);
+        ASSERT_TRUE(reader.Read());
+        EXPECT_EQ(c.microSec, reader.MicroSecPerFrame());
+        EXPECT_EQ(c.rate, reader.VideoRate());
+        EXPECT_EQ(c.scale, reader.VideoScale());
+        EXPECT_EQ(c.compression, reader.VideoCompression());
     }
 }
 

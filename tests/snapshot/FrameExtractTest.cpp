@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
@@ -51,6 +49,14 @@ struct Delivery {
         if (int(self->frames.size()) == self->nAbortAt) self->pExtract->AbortCapture();
     }
 };
+
+// The trace lines naming the key frame a run starts from.
+std::vector<std::wstring> KeyLines() {
+    std::vector<std::wstring> lines;
+    std::copy_if(g_trace.begin(), g_trace.end(), std::back_inserter(lines),
+                 [](const std::wstring& line) { return line.rfind(L"Key frame ", 0) == 0; });
+    return lines;
+}
 
 std::vector<int> Frames(int first, int count) {
     std::vector<int> frames;
@@ -142,10 +148,7 @@ TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartTime) {
         EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
         EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
         EXPECT_EQ(std::vector<long>(30, AviFixture::RowStride(kWidth) * kHeight), delivery.byteCounts);
-        std::vector<std::wstring> keyLines;
-        std::copy_if(g_trace.begin(), g_trace.end(), std::back_inserter(keyLines),
-                     [](const std::wstring& line) { return line.rfind(L"Key frame ", 0) == 0; });
-        EXPECT_EQ(c.keyLine ? std::vector<std::wstring>{c.keyLine} : std::vector<std::wstring>(), keyLines);
+        EXPECT_EQ(c.keyLine ? std::vector<std::wstring>{c.keyLine} : std::vector<std::wstring>(), KeyLines());
     }
 }
 
@@ -171,6 +174,71 @@ TEST_F(FrameExtractTest, CompressedFramesAreSkippedUndecodedAndDeliveredAsRgb24)
             double total = 0;
             for (size_t b = 0; b < source.size(); ++b) total += std::abs(int(source[b]) - int(delivery.pixels[i][b]));
             EXPECT_LT(total / source.size(), 8.0) << "frame " << c.start + i;
+        }
+    }
+}
+
+// Made at build time by ffmpeg: 120 frames of the fixture's bar codes, beside ffmpeg's own
+// decode. The first frame delivered is the frame shown at the start, whatever the frame rate and
+// codec, and every frame delivered is ffmpeg's decode of that frame in the right levels.
+TEST_F(FrameExtractTest, FirstFrameIsTheFrameAtTheStartAtEveryFrameRate) {
+    struct Video {
+        const wchar_t* name;
+        LONGLONG rate, scale;
+        bool everyFrameKey;  // else a key frame every 50 frames
+    } const videos[] = {
+        {L"snapshot-h264-10.avi", 10, 1, false},
+        {L"snapshot-h264-24000-1001.avi", 24000, 1001, false},
+        {L"snapshot-h264-30.avi", 30, 1, false},
+        {L"snapshot-h264-60.avi", 60, 1, false},
+        // The stream's own timing says 20 frames a second, its file 10.
+        {L"snapshot-h264-10-timed-20.avi", 10, 1, false},
+        {L"snapshot-mpeg4-10.avi", 10, 1, false},
+        {L"snapshot-mpeg4-24000-1001.avi", 24000, 1001, false},
+        {L"snapshot-mpeg4-30.avi", 30, 1, false},
+        {L"snapshot-mpeg4-60.avi", 60, 1, false},
+        {L"snapshot-mjpeg-10.avi", 10, 1, true},
+        {L"snapshot-mjpeg-24000-1001.avi", 24000, 1001, true},
+        {L"snapshot-mjpeg-30.avi", 30, 1, true},
+        {L"snapshot-mjpeg-60.avi", 60, 1, true},
+    };
+    struct Start {
+        int frame;
+        bool midFrame;  // a position half a frame in; else the frame's start, rounded down
+        long skipped;
+        const wchar_t* keyLine;
+        const wchar_t* keyLineEveryFrameKey;
+    } const starts[] = {
+        {49, false, 49, L"Key frame 0 = 0", L"Key frame 49 = 49"},
+        {49, true, 49, L"Key frame 0 = 0", L"Key frame 49 = 49"},
+        {50, false, 0, L"Key frame 1 = 50", L"Key frame 50 = 50"},
+        {75, true, 25, L"Key frame 1 = 50", L"Key frame 75 = 75"},
+    };
+    const size_t nFrameBytes = size_t(AviFixture::RowStride(kWidth)) * kHeight;
+    for (const Video& v : videos) {
+        if (!SnapTestFiles::Exists(v.name)) GTEST_SKIP() << "no frame-rate videos (ffmpeg missing at build time)";
+        ReferenceFrames reference;
+        ASSERT_TRUE(reference.Load(v.name, nFrameBytes));
+        ASSERT_EQ(120u, reference.Count());
+        for (const Start& start : starts) {
+            SCOPED_TRACE(testing::Message()
+                         << v.name << " from frame " << start.frame << (start.midFrame ? ", mid" : ""));
+            const LONGLONG llStart = (start.frame * 2 + (start.midFrame ? 1 : 0)) * 10000000LL * v.scale / (2 * v.rate);
+            Delivery delivery;
+            delivery.keepPixels = true;
+            EXPECT_EQ(S_OK, Extract(v.name, llStart, 30, delivery));
+            EXPECT_EQ(Frames(start.frame, 30), delivery.frames);
+            EXPECT_EQ(v.everyFrameKey ? 0 : start.skipped,
+                      std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
+            EXPECT_EQ(std::vector<std::wstring>{v.everyFrameKey ? start.keyLineEveryFrameKey : start.keyLine},
+                      KeyLines());
+            ASSERT_EQ(30u, delivery.pixels.size());
+            for (size_t i = 0; i < delivery.pixels.size(); ++i) {
+                ASSERT_EQ(nFrameBytes, delivery.pixels[i].size());
+                // About 50 dB; video levels for JPEG samples gave 27.
+                EXPECT_GT(Psnr(reference.Frame(start.frame + i), delivery.pixels[i].data(), nFrameBytes), 40.0)
+                    << "frame " << start.frame + i;
+            }
         }
     }
 }
@@ -317,27 +385,6 @@ TEST_F(FrameExtractTest, DecodedFramesReachTheCallbackUnconvertedWhenAsked) {
     }
 }
 
-namespace {
-
-// ffmpeg's decode of every frame of a fixture, bottom-up BGR like the grabber's frames.
-std::vector<uint8_t> ReadReference(const std::wstring& path) {
-    std::vector<uint8_t> bytes;
-    FILE* f = _wfopen(path.c_str(), L"rb");
-    if (!f) return bytes;
-    uint8_t block[65536];
-    for (size_t n; (n = fread(block, 1, sizeof block, f)) > 0;) bytes.insert(bytes.end(), block, block + n);
-    fclose(f);
-    return bytes;
-}
-
-double Psnr(const uint8_t* a, const uint8_t* b, size_t n) {
-    double squares = 0;
-    for (size_t i = 0; i < n; ++i) squares += double(int(a[i]) - int(b[i])) * (int(a[i]) - int(b[i]));
-    return squares == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 * double(n) / squares);
-}
-
-}  // namespace
-
 // H.264 with B-frames in MP4 and in MOV behind a sound track (made at build time by ffmpeg with
 // the fixture's bar codes): the key frames and frame times come from the sample tables, and the
 // frames delivered are ffmpeg's own decode of the frames from the start time on.
@@ -369,22 +416,20 @@ TEST_F(FrameExtractTest, Mp4FramesAreTheFramesAtTheStartTime) {
     const size_t nFrameBytes = size_t(AviFixture::RowStride(kWidth)) * kHeight;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> reference = ReadReference(*c.file + L".bgr");
-        ASSERT_GE(reference.size(), (c.firstFrame + 30) * nFrameBytes);
+        ReferenceFrames reference;
+        ASSERT_TRUE(reference.Load(*c.file, nFrameBytes));
+        ASSERT_GE(reference.Count(), size_t(c.firstFrame + 30));
         Delivery delivery;
         delivery.keepPixels = true;
         EXPECT_EQ(S_OK, Extract(*c.file, c.start, 30, delivery));
         EXPECT_EQ(Frames(c.firstFrame, 30), delivery.frames);
         EXPECT_EQ(c.skipped, std::count(g_trace.begin(), g_trace.end(), L"CQVFrameExtract::SampleCBEvent - Offset"));
-        std::vector<std::wstring> keyLines;
-        std::copy_if(g_trace.begin(), g_trace.end(), std::back_inserter(keyLines),
-                     [](const std::wstring& line) { return line.rfind(L"Key frame ", 0) == 0; });
-        EXPECT_EQ(std::vector<std::wstring>{c.keyLine}, keyLines);
+        EXPECT_EQ(std::vector<std::wstring>{c.keyLine}, KeyLines());
         ASSERT_EQ(30u, delivery.pixels.size());
         for (size_t i = 0; i < delivery.pixels.size(); ++i) {
             ASSERT_EQ(nFrameBytes, delivery.pixels[i].size());
-            const uint8_t* pReference = &reference[(c.firstFrame + i) * nFrameBytes];
-            EXPECT_GT(Psnr(delivery.pixels[i].data(), pReference, nFrameBytes), 30.0) << "frame " << c.firstFrame + i;
+            EXPECT_GT(Psnr(reference.Frame(c.firstFrame + i), delivery.pixels[i].data(), nFrameBytes), 30.0)
+                << "frame " << c.firstFrame + i;
         }
     }
 }

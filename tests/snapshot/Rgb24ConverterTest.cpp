@@ -1,10 +1,12 @@
 // The colour converter behind the extractor: each YUV and 32-bit layout, read from its own
-// plane order, gives the same upright RGB24 picture, with the colours of the standard bars.
+// plane order, gives the same upright RGB24 picture, with the colours of the standard bars in
+// video levels and in JPEG's full range; the SSE2 rows give the plain rows' bytes.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "snapshot/Rgb24Converter.h"
+#include "snapshot/Rgb24Sse2.h"
 
 namespace {
 
@@ -29,6 +31,13 @@ const Bar kBars709[8] = {
     {"cyan", 145, 147, 44, 0, 191, 191},     {"green", 134, 63, 52, 0, 191, 0},
     {"magenta", 63, 193, 204, 191, 0, 191},  {"red", 51, 109, 212, 191, 0, 0},
     {"blue", 28, 212, 120, 0, 0, 191},       {"black", 16, 128, 128, 0, 0, 0},
+};
+// The same bars as JPEG codes them: BT.601 over the whole 0..255.
+const Bar kBarsFullRange[8] = {
+    {"white", 191, 128, 128, 191, 191, 191}, {"yellow", 169, 32, 144, 191, 191, 0},
+    {"cyan", 134, 160, 32, 0, 191, 191},     {"green", 112, 65, 48, 0, 191, 0},
+    {"magenta", 79, 191, 208, 191, 0, 191},  {"red", 57, 96, 224, 191, 0, 0},
+    {"blue", 22, 224, 112, 0, 0, 191},       {"black", 0, 128, 128, 0, 0, 0},
 };
 constexpr int kTolerance = 2;
 
@@ -116,6 +125,86 @@ TEST(Rgb24ConverterTest, EveryYuvLayoutGivesTheBarsUpright) {
         ASSERT_EQ(size_t(24 * picture.height), converter.OutputSize());
         picture.ExpectColours(rgb);
         EXPECT_EQ(nullptr, converter.Convert(sample.data(), sample.size() - 1));
+    }
+}
+
+// JPEG samples span 0..255: read as video levels their black would be clipped and their white
+// pushed past 255, as MJPEG snapshots were.
+TEST(Rgb24ConverterTest, FullRangeSamplesGiveTheBarsAtEverySize) {
+    for (int height : {4, 720}) {
+        SCOPED_TRACE(height);
+        const BarPicture picture{kBarsFullRange, 8, height};
+        for (Layout layout : {Layout::I420, Layout::NV12, Layout::YUY2}) {
+            SCOPED_TRACE(int(layout));
+            Rgb24Converter converter;
+            ASSERT_TRUE(converter.Start(layout, picture.width, picture.height, Rgb24Converter::Range::Full));
+            const std::vector<uint8_t> sample = picture.Encode(layout);
+            const uint8_t* rgb = converter.Convert(sample.data(), sample.size());
+            ASSERT_NE(nullptr, rgb);
+            picture.ExpectColours(rgb);
+        }
+    }
+}
+
+TEST(Rgb24ConverterTest, JpegCompressionCodesAreFullRange) {
+    using Range = Rgb24Converter::Range;
+    auto code = [](const char(&c)[5]) {
+        return uint32_t(uint8_t(c[0])) | uint32_t(uint8_t(c[1])) << 8 | uint32_t(uint8_t(c[2])) << 16 |
+               uint32_t(uint8_t(c[3])) << 24;
+    };
+    struct Case {
+        uint32_t fourcc;
+        Range range;
+    } const cases[] = {
+        {code("MJPG"), Range::Full},    {code("mjpg"), Range::Full},
+        {code("JPEG"), Range::Full},    {code("dmb1"), Range::Full},
+        {code("H264"), Range::Limited}, {code("XVID"), Range::Limited},
+        {code("AVRn"), Range::Limited}, {0, Range::Limited},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fourcc);
+        EXPECT_EQ(c.range, Rgb24Converter::RangeOfCompression(c.fourcc));
+    }
+}
+
+// Every layout and range at widths around the SSE2 rows' 16-pixel blocks, odd ones where the
+// layout has them: the same bytes as the plain rows, row padding untouched.
+TEST(Rgb24ConverterTest, Sse2RowsGiveThePlainRowsBytes) {
+    if (!Rgb24Sse2::Available()) GTEST_SKIP() << "the processor has no SSE2";
+    struct Size {
+        int width, height;
+    };
+    const Size evenSizes[] = {{2, 2}, {14, 2}, {16, 2}, {18, 4}, {30, 2}, {32, 6}, {34, 2}, {66, 4}, {1922, 2}};
+    const Size oddSizes[] = {{1, 3}, {15, 1}, {17, 2}, {33, 3}, {1919, 1}};
+    struct Case {
+        Layout layout;
+        const Size* sizes;
+        size_t count;
+    } const cases[] = {
+        {Layout::I420, evenSizes, 9}, {Layout::YV12, evenSizes, 9}, {Layout::NV12, evenSizes, 9},
+        {Layout::YUY2, evenSizes, 9}, {Layout::UYVY, evenSizes, 9}, {Layout::RGB32, evenSizes, 9},
+        {Layout::RGB32, oddSizes, 5},
+    };
+    uint32_t seed = 12345;
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < c.count; ++i) {
+            for (Rgb24Converter::Range range : {Rgb24Converter::Range::Limited, Rgb24Converter::Range::Full}) {
+                const Size& size = c.sizes[i];
+                SCOPED_TRACE(testing::Message()
+                             << int(c.layout) << " " << size.width << "x" << size.height << " range " << int(range));
+                Rgb24Converter plain, sse2;
+                ASSERT_TRUE(plain.Start(c.layout, size.width, size.height, range));
+                ASSERT_TRUE(sse2.Start(c.layout, size.width, size.height, range));
+                plain.UseSse2(false);
+                sse2.UseSse2(true);
+                std::vector<uint8_t> sample(plain.InputSize());
+                for (uint8_t& b : sample) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+                std::vector<uint8_t> want(plain.OutputSize(), 0xCD), got(sse2.OutputSize(), 0xCD);
+                ASSERT_TRUE(plain.ConvertInto(sample.data(), sample.size(), want.data()));
+                ASSERT_TRUE(sse2.ConvertInto(sample.data(), sample.size(), got.data()));
+                ASSERT_EQ(want, got);
+            }
+        }
     }
 }
 

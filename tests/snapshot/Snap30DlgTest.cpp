@@ -406,6 +406,37 @@ TEST_F(Snap30DlgTest, CompressedVideoGivesTheExactFramesFromAnyPosition) {
     }
 }
 
+// JPEG frames come from the decoder in their own full range: the files have the levels and
+// colours of ffmpeg's decode of the same frames, not those of video levels stretched.
+TEST_F(Snap30DlgTest, MjpegVideoGivesTheLevelsOfItsDecode) {
+    const std::wstring source = L"snapshot-mjpeg-30.avi";
+    if (!SnapTestFiles::Exists(source)) GTEST_SKIP() << "no snapshot-mjpeg-30.avi (ffmpeg missing at build time)";
+    const size_t nFrameBytes = size_t(AviFixture::RowStride(64)) * 48;
+    ReferenceFrames reference;
+    ASSERT_TRUE(reference.Load(source, nFrameBytes));
+    RecordingSnapDlg dlg;
+    EXPECT_EQ(IDCANCEL, RunDialog(dlg, source, m_targets.Path(L"clip.jpg"), 49 * 10000000LL / 30));
+    const std::vector<std::wstring> names = RunNames(L"clip.jpg", L"clip", 30);
+    ASSERT_EQ(Sorted(names), Sorted(m_targets.FileNames()));
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        DecodedImage image;
+        ASSERT_TRUE(image.Load(m_targets.Path(names[i])));
+        EXPECT_EQ(49 + int(i), image.FrameNumber());
+        const std::vector<uint8_t> ours = image.BottomUp();
+        const uint8_t* pDecode = reference.Frame(49 + i);
+        // Each channel's mean within a level of the decode's.
+        for (int c = 0; c < 3; ++c) {
+            double bias = 0;
+            for (size_t b = size_t(c); b < nFrameBytes; b += 3) bias += int(ours[b]) - int(pDecode[b]);
+            EXPECT_NEAR(0.0, bias / double(nFrameBytes / 3), 1.0) << "channel " << c;
+        }
+        // The JPEG writer's own loss on these sharp colour edges comes to about 30 dB; video levels
+        // gave 25.
+        EXPECT_GT(Psnr(pDecode, ours.data(), nFrameBytes), 27.0);
+    }
+}
+
 // Among them AVI files the platform's graph building would grind through for minutes.
 TEST_F(Snap30DlgTest, UnreadableVideoWritesNothingAndCloses) {
     std::vector<std::wstring> sources = {m_sources.Path(L"absent.avi"),

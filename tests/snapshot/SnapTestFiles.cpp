@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -134,4 +135,30 @@ double DecodedImage::MeanDifference(const std::vector<uint8_t>& bottomUpDib) con
     return total / (double(width) * height * 3);
 }
 
+std::vector<uint8_t> DecodedImage::BottomUp() const {
+    std::vector<uint8_t> dib(bgr.size());
+    for (int y = 0; y < height; ++y) {
+        memcpy(&dib[size_t(height - 1 - y) * stride], &bgr[size_t(y) * stride], size_t(stride));
+    }
+    return dib;
+}
+
 int DecodedImage::FrameNumber() const { return AviFixture::DecodeFrameNumber(bgr.data(), stride, width, height); }
+
+bool ReferenceFrames::Load(const std::wstring& videoPath, size_t frameBytes) {
+    m_bytes.clear();
+    m_frameBytes = frameBytes;
+    ScopedHandle file(::CreateFileW((videoPath + L".bgr").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER size;
+    if (!file.IsValid() || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > 256LL * 1024 * 1024) return false;
+    m_bytes.resize(size_t(size.QuadPart));
+    DWORD read = 0;
+    return ::ReadFile(file.Get(), m_bytes.data(), DWORD(m_bytes.size()), &read, nullptr) && read == m_bytes.size();
+}
+
+double Psnr(const uint8_t* a, const uint8_t* b, size_t n) {
+    double squares = 0;
+    for (size_t i = 0; i < n; ++i) squares += double(int(a[i]) - int(b[i])) * double(int(a[i]) - int(b[i]));
+    return squares == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 * double(n) / squares);
+}

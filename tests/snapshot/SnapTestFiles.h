@@ -48,5 +48,24 @@ struct DecodedImage {
     bool Load(const std::wstring& path);
     // Mean absolute difference per channel against a bottom-up RGB24 DIB of the same size.
     double MeanDifference(const std::vector<uint8_t>& bottomUpDib) const;
+    // The picture as a bottom-up RGB24 DIB.
+    std::vector<uint8_t> BottomUp() const;
     int FrameNumber() const;
 };
+
+// ffmpeg's decode of every frame of a video made at build time, in the file of the video's name
+// with ".bgr" appended: frames of frameBytes each, bottom-up blue-green-red rows like the
+// grabber's frames.
+class ReferenceFrames {
+public:
+    bool Load(const std::wstring& videoPath, size_t frameBytes);
+    size_t Count() const { return m_frameBytes ? m_bytes.size() / m_frameBytes : 0; }
+    const uint8_t* Frame(size_t n) const { return &m_bytes[n * m_frameBytes]; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_frameBytes = 0;
+};
+
+// Peak signal-to-noise ratio of b against a, in dB (99 for equal bytes).
+double Psnr(const uint8_t* a, const uint8_t* b, size_t n);

@@ -4,17 +4,23 @@
 // are complete. Prints one line per run: milliseconds, then the process's peak and current
 // resident memory in MB (the working set as the system reports it) once the run has ended.
 // Usage: snapshot_bench.exe VIDEO START_100NS OUTPUT_FOLDER RUNS
+//        snapshot_bench.exe --convert WIDTH HEIGHT RUNS
+// The second form times the colour conversion of one frame of noise in each decoder layout, the
+// plain rows and the SSE2 rows, and prints one line per layout: the median milliseconds a frame.
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <thread>
+#include <vector>
 
 #include "snapshot/CQVFrameExtract.h"
 #include "snapshot/CSnapFrameFiles.h"
 #include "ComApartment.h"
 #include "snapshot/FrameWriteQueue.h"
+#include "snapshot/Rgb24Converter.h"
 #include "GdiplusSession.h"
 
 namespace {
@@ -42,9 +48,48 @@ double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     return double(to.QuadPart - from.QuadPart) * 1000.0 / double(frequency.QuadPart);
 }
 
+double MedianConversionMs(Rgb24Converter& converter, bool bSse2, const std::vector<uint8_t>& sample, int nRuns) {
+    converter.UseSse2(bSse2);
+    std::vector<uint8_t> out(converter.OutputSize());
+    std::vector<double> times;
+    for (int i = 0; i < nRuns; ++i) {
+        LARGE_INTEGER from, to;
+        ::QueryPerformanceCounter(&from);
+        converter.ConvertInto(sample.data(), sample.size(), out.data());
+        ::QueryPerformanceCounter(&to);
+        times.push_back(Milliseconds(from, to));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int ConversionBench(int nWidth, int nHeight, int nRuns) {
+    using Layout = Rgb24Converter::Layout;
+    const struct {
+        Layout layout;
+        const wchar_t* pszName;
+    } layouts[] = {{Layout::I420, L"I420"}, {Layout::NV12, L"NV12"}, {Layout::YUY2, L"YUY2"}};
+    for (const auto& l : layouts) {
+        Rgb24Converter converter;
+        if (!converter.Start(l.layout, nWidth, nHeight) || nRuns < 1) return 1;
+        std::vector<uint8_t> sample(converter.InputSize());
+        uint32_t seed = 1;
+        for (uint8_t& b : sample) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        const double plain = MedianConversionMs(converter, false, sample, nRuns);
+        const double sse2 = MedianConversionMs(converter, true, sample, nRuns);
+        std::wprintf(L"conversion %dx%d %ls: plain %.2f ms, sse2 %.2f ms a frame\n", nWidth, nHeight, l.pszName, plain,
+                     sse2);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 5 && std::wcscmp(argv[1], L"--convert") == 0) {
+        return ConversionBench(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10),
+                               std::wcstol(argv[4], nullptr, 10));
+    }
     if (argc != 5) {
         std::fwprintf(stderr, L"usage: snapshot_bench VIDEO START_100NS OUTPUT_FOLDER RUNS\n");
         return 2;
