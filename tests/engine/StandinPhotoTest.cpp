@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ComPtr.h"
 #include "ExifFixture.h"
-#include "GdiplusEncoder.h"
 #include "GdiplusSession.h"
 #include "MessagePump.h"
 #include "StagingFolder.h"
+#include "TestBitmap.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 #include "standins/engine/ExifOrientation.h"
@@ -30,57 +29,9 @@ const uint32_t kUpright[4] = {kRed, kGreen, kBlue, kWhite};
 const int kCx = 80, kCy = 60;
 const int kViewCx = 200, kViewCy = 150;
 
-struct Quadrants {
-    uint32_t colours[4];
-};
-
-// Pixels of a picture of four solid quadrants, rows top to bottom.
-std::vector<uint32_t> QuadrantPixels(int cx, int cy, const Quadrants& q) {
-    std::vector<uint32_t> pixels(size_t(cx) * cy);
-    for (int y = 0; y < cy; ++y)
-        for (int x = 0; x < cx; ++x) pixels[size_t(y) * cx + x] = q.colours[(y >= cy / 2) * 2 + (x >= cx / 2)];
-    return pixels;
-}
-
-std::vector<uint8_t> StreamBytes(IStream* pStream) {
-    STATSTG stat = {};
-    LARGE_INTEGER start = {};
-    pStream->Stat(&stat, STATFLAG_NONAME);
-    pStream->Seek(start, STREAM_SEEK_SET, nullptr);
-    std::vector<uint8_t> bytes(size_t(stat.cbSize.QuadPart));
-    ULONG nRead = 0;
-    pStream->Read(bytes.data(), ULONG(bytes.size()), &nRead);
-    return bytes;
-}
-
-// A JPEG file of the pixels, encoded by the platform (which writes no EXIF block of its own).
-std::vector<uint8_t> Jpeg(int cx, int cy, const std::vector<uint32_t>& pixels) {
-    Gdiplus::Bitmap bitmap(cx, cy, PixelFormat24bppRGB);
-    for (int y = 0; y < cy; ++y)
-        for (int x = 0; x < cx; ++x) bitmap.SetPixel(x, y, Gdiplus::Color(0xFF000000 | pixels[size_t(y) * cx + x]));
-    CLSID clsid;
-    ComPtr<IStream> stream;
-    if (FindImageEncoder(L"image/jpeg", &clsid) < 0 || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
-        bitmap.Save(stream.Get(), &clsid, nullptr) != Gdiplus::Ok)
-        return {};
-    return StreamBytes(stream.Get());
-}
-
 std::wstring WriteFile(const StagingFolder& folder, const std::wstring& name, const std::vector<uint8_t>& bytes) {
     folder.WriteText(name, std::string(bytes.begin(), bytes.end()));
     return folder.PathOf(name);
-}
-
-bool Near(COLORREF cr, uint32_t rgb) {
-    auto close = [](int a, int b) { return std::abs(a - b) <= 48; };
-    return close(GetRValue(cr), int(rgb >> 16 & 0xFF)) && close(GetGValue(cr), int(rgb >> 8 & 0xFF)) &&
-           close(GetBValue(cr), int(rgb & 0xFF));
-}
-
-std::string Hex(COLORREF cr) {
-    char sz[16];
-    std::snprintf(sz, sizeof(sz), "%02X%02X%02X", GetRValue(cr), GetGValue(cr), GetBValue(cr));
-    return sz;
 }
 
 class StandinPhotoTest : public testing::Test {
@@ -120,7 +71,8 @@ protected:
         for (int i = 0; i < 4; ++i) {
             int x = rc.right * (1 + 2 * (i % 2)) / 4, y = rc.bottom * (1 + 2 * (i / 2)) / 4;
             COLORREF cr = Drawn(x, y);
-            EXPECT_TRUE(Near(cr, expected[i])) << "quadrant " << i << " at " << x << "," << y << " is " << Hex(cr);
+            EXPECT_TRUE(NearColour(cr, expected[i]))
+                << "quadrant " << i << " at " << x << "," << y << " is " << HexColour(cr);
         }
     }
 
@@ -135,13 +87,13 @@ protected:
 struct Stored {
     int orientation;
     int cx, cy;
-    Quadrants quadrants;
+    uint32_t quadrants[4];
 };
 const Stored kStored[] = {
-    {1, kCx, kCy, {{kRed, kGreen, kBlue, kWhite}}}, {2, kCx, kCy, {{kGreen, kRed, kWhite, kBlue}}},
-    {3, kCx, kCy, {{kWhite, kBlue, kGreen, kRed}}}, {4, kCx, kCy, {{kBlue, kWhite, kRed, kGreen}}},
-    {5, kCy, kCx, {{kRed, kBlue, kGreen, kWhite}}}, {6, kCy, kCx, {{kGreen, kWhite, kRed, kBlue}}},
-    {7, kCy, kCx, {{kWhite, kGreen, kBlue, kRed}}}, {8, kCy, kCx, {{kBlue, kRed, kWhite, kGreen}}},
+    {1, kCx, kCy, {kRed, kGreen, kBlue, kWhite}}, {2, kCx, kCy, {kGreen, kRed, kWhite, kBlue}},
+    {3, kCx, kCy, {kWhite, kBlue, kGreen, kRed}}, {4, kCx, kCy, {kBlue, kWhite, kRed, kGreen}},
+    {5, kCy, kCx, {kRed, kBlue, kGreen, kWhite}}, {6, kCy, kCx, {kGreen, kWhite, kRed, kBlue}},
+    {7, kCy, kCx, {kWhite, kGreen, kBlue, kRed}}, {8, kCy, kCx, {kBlue, kRed, kWhite, kGreen}},
 };
 
 }  // namespace
@@ -168,7 +120,7 @@ TEST_F(StandinPhotoTest, EveryOrientationIsShownUprightInJpegAndTiff) {
             exif.bigEndian = kind.bigEndian;
             std::vector<uint32_t> pixels = QuadrantPixels(stored.cx, stored.cy, stored.quadrants);
             std::vector<uint8_t> bytes = kind.tiff ? exif.Tiff(stored.cx, stored.cy, pixels, kind.directoryLast)
-                                                   : exif.IntoJpeg(Jpeg(stored.cx, stored.cy, pixels));
+                                                   : exif.IntoJpeg(JpegOf(stored.cx, stored.cy, pixels));
             std::wstring path =
                 WriteFile(m_folder, L"o" + std::to_wstring(stored.orientation) + kind.pszExtension, bytes);
             ASSERT_NE(Load(path), -1);
@@ -185,7 +137,7 @@ TEST_F(StandinPhotoTest, CropOfATurnedPhotoIsUprightAndCarriesNoOrientation) {
     ExifFixture exif;
     exif.orientation = 6;
     std::wstring path = WriteFile(m_folder, L"phone.jpg",
-                                  exif.IntoJpeg(Jpeg(kCy, kCx, QuadrantPixels(kCy, kCx, kStored[5].quadrants))));
+                                  exif.IntoJpeg(JpegOf(kCy, kCx, QuadrantPixels(kCy, kCx, kStored[5].quadrants))));
     ASSERT_NE(Load(path), -1);
     m_engine.FitToWnd(1);  // 250 percent
     Settle();
@@ -206,8 +158,9 @@ TEST_F(StandinPhotoTest, CropOfATurnedPhotoIsUprightAndCarriesNoOrientation) {
     Settle();
     RECT rc;
     GetClientRect(m_hView, &rc);
-    EXPECT_TRUE(Near(Drawn(rc.right / 4, rc.bottom / 2), kRed)) << Hex(Drawn(rc.right / 4, rc.bottom / 2));
-    EXPECT_TRUE(Near(Drawn(rc.right * 3 / 4, rc.bottom / 2), kGreen)) << Hex(Drawn(rc.right * 3 / 4, rc.bottom / 2));
+    EXPECT_TRUE(NearColour(Drawn(rc.right / 4, rc.bottom / 2), kRed)) << HexColour(Drawn(rc.right / 4, rc.bottom / 2));
+    EXPECT_TRUE(NearColour(Drawn(rc.right * 3 / 4, rc.bottom / 2), kGreen))
+        << HexColour(Drawn(rc.right * 3 / 4, rc.bottom / 2));
 
     HANDLE file = CreateFileW(saved.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -220,8 +173,7 @@ TEST_F(StandinPhotoTest, CropOfATurnedPhotoIsUprightAndCarriesNoOrientation) {
 
 TEST_F(StandinPhotoTest, SmallPhotoFillsTheScreenInFullScreenAndComesBack) {
     const int cx = 320, cy = 240;  // a quarter of the screen's width
-    Quadrants upright = {{kRed, kGreen, kBlue, kWhite}};
-    ASSERT_NE(Load(WriteFile(m_folder, L"small.jpg", Jpeg(cx, cy, QuadrantPixels(cx, cy, upright)))), -1);
+    ASSERT_NE(Load(WriteFile(m_folder, L"small.jpg", JpegOf(cx, cy, QuadrantPixels(cx, cy, kUpright)))), -1);
     m_engine.FitToWnd(0);  // what the window asks for a photo smaller than its area
     EXPECT_EQ(m_engine.GetImageSizePercent(), 100);
 
@@ -244,7 +196,7 @@ TEST_F(StandinPhotoTest, SmallPhotoFillsTheScreenInFullScreenAndComesBack) {
                               {left + drawnCx - 5, top + drawnCy - 5}};
     for (int i = 0; i < 4; ++i) {
         COLORREF cr = Drawn(corners[i].x, corners[i].y);
-        EXPECT_TRUE(Near(cr, kUpright[i])) << "corner " << i << " is " << Hex(cr);
+        EXPECT_TRUE(NearColour(cr, kUpright[i])) << "corner " << i << " is " << HexColour(cr);
     }
     EXPECT_TRUE(drawnCx == screenCx || drawnCy == screenCy) << drawnCx << "x" << drawnCy;
 
@@ -272,8 +224,7 @@ int CropFilesLeft() {
 }  // namespace
 
 TEST_F(StandinPhotoTest, NoCropFileIsLeftBehind) {
-    Quadrants upright = {{kRed, kGreen, kBlue, kWhite}};
-    const std::wstring photo = WriteFile(m_folder, L"photo.jpg", Jpeg(kCx, kCy, QuadrantPixels(kCx, kCy, upright)));
+    const std::wstring photo = WriteFile(m_folder, L"photo.jpg", JpegOf(kCx, kCy, QuadrantPixels(kCx, kCy, kUpright)));
     const std::wstring saved = m_folder.PathOf(L"saved.jpg");
     ASSERT_EQ(CropFilesLeft(), 0);
     // As the preview window drives a crop: apply, show the crop's file, then what the user chose.
@@ -331,8 +282,7 @@ TEST_F(StandinPhotoTest, NoCropFileIsLeftBehind) {
 }
 
 TEST_F(StandinPhotoTest, ShownPhotoFileIsNotHeld) {
-    Quadrants upright = {{kRed, kGreen, kBlue, kWhite}};
-    const std::wstring photo = WriteFile(m_folder, L"shown.jpg", Jpeg(kCx, kCy, QuadrantPixels(kCx, kCy, upright)));
+    const std::wstring photo = WriteFile(m_folder, L"shown.jpg", JpegOf(kCx, kCy, QuadrantPixels(kCx, kCy, kUpright)));
     ASSERT_NE(Load(photo), -1);
     Settle();
     // Saved over itself while shown, as a crop of the whole photo is.
