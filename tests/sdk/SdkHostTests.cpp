@@ -192,6 +192,16 @@ TEST(SdkSamples, ShowThePhotoAndEndWhenThePreviewAsksToClose) {
     }
 }
 
+// The C++ wrapper built against the SDK: moves, a throwing callback and a reset inside the window's
+// own callback (WrapperChecks.cpp exits with the number of checks that failed).
+TEST(SdkWrapper, WindowMovesSurvivesAThrowingCallbackAndAResetInsideItsCallback) {
+    StagingFolder photos;
+    ASSERT_TRUE(photos.WriteText(L"grey.bmp", Bmp24(320, 240, RGB(90, 90, 90), RGB(90, 90, 90))));
+    SdkProgram checks(L"WrapperChecks.exe", {photos.PathOf(L"grey.bmp")}, SdkFolder() + L"\\samples\\bin");
+    ASSERT_TRUE(checks.Started());
+    EXPECT_EQ(checks.WaitForExit(20000), 0u) << "checks failed (their names are on the program's output)";
+}
+
 // The version the header gives is the one every shipped DLL carries in its VERSIONINFO.
 TEST(SdkVersion, HeaderMacrosMatchTheShippedBinaries) {
     const DWORD dwHeaderMs = MAKELONG(QVPREVIEW_VERSION_MINOR, QVPREVIEW_VERSION_MAJOR);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# build-sdk-hosts.sh BUILD_DIR SDK_DIR C_COMPILER CXX_COMPILER EveryExport.c TOOLCHAIN_FILE HOST_DIR
+# build-sdk-hosts.sh BUILD_DIR SDK_DIR C_COMPILER CXX_COMPILER EveryExport.c WrapperChecks.cpp TOOLCHAIN_FILE HOST_DIR
 # Installs the SDK into a fresh SDK_DIR and builds hosts with nothing but that folder, as a
 # developer would: the two samples into samples/bin by their README's lines (the C++ one through
-# pkg-config), a program calling every export once against each of the two import libraries, and
-# a CMake project of a few lines in HOST_DIR that finds the SDK with find_package.
+# pkg-config), a program calling every export once against each of the two import libraries, the
+# C++ wrapper's checks, and a CMake project of a few lines in HOST_DIR that finds the SDK with find_package.
 set -euo pipefail
-BUILD_DIR=$1 SDK=$2 CC=$3 CXX=$4 EVERY_EXPORT=$5 TOOLCHAIN=$6 HOST=$7
+BUILD_DIR=$1 SDK=$2 CC=$3 CXX=$4 EVERY_EXPORT=$5 WRAPPER_CHECKS=$6 TOOLCHAIN=$7 HOST=$8
 rm -rf "$SDK" "$HOST"
 cmake --install "$BUILD_DIR" --prefix "$SDK" >/dev/null
 cd "$SDK/samples"
@@ -19,6 +19,8 @@ C_FLAGS=(-std=c99 -Wall -Wextra -Werror -municode -I../include)
     PhotoListHost.cpp $(PKG_CONFIG_PATH=../lib/pkgconfig pkg-config --libs QVPreview) -static -o bin/PhotoListHost.exe
 "$CC" "${C_FLAGS[@]}" -x c "$EVERY_EXPORT" -x none -L../lib -lQVPreview -o ../bin/EveryExportMingw.exe
 "$CC" "${C_FLAGS[@]}" -x c "$EVERY_EXPORT" -x none ../lib/QVPreview.lib -o ../bin/EveryExportMsvcLib.exe
+"$CXX" -std=c++17 -Wall -Wextra -Werror -municode -I../include "$WRAPPER_CHECKS" -L../lib -lQVPreview -static \
+    -o bin/WrapperChecks.exe
 
 mkdir -p "$HOST"
 cat >"$HOST/CMakeLists.txt" <<CMAKE
