@@ -223,6 +223,7 @@ void EngineView::OnMouse(UINT uMsg, WPARAM, LPARAM lParam) {
                 SetCapture(m_hWnd);
                 m_selection.Press(pt);
             }
+            if (m_video.IsOpen() && m_doubleClick.Press(pt, GetMessageTime())) Notify(WM_PV_TOGGLEFULLSCREEN, 0, 0);
             break;
         case WM_MOUSEMOVE:
             if (m_selection.IsDragging()) {
@@ -242,6 +243,7 @@ void EngineView::OnMouse(UINT uMsg, WPARAM, LPARAM lParam) {
             m_selection.StopDragging();  // capture taken away: keep what was dragged so far
             break;
         case WM_LBUTTONDBLCLK:
+            m_doubleClick.Reset();
             Notify(WM_PV_TOGGLEFULLSCREEN, 0, 0);
             break;
     }
@@ -360,7 +362,7 @@ int EngineView::GetFrameCount() const {
 }
 
 int EngineView::Zoom(int nPercent) {
-    PhotoScale().SetPercent(nPercent);
+    ShownScale().SetPercent(nPercent);
     Layout();
     return 0;
 }
@@ -370,7 +372,7 @@ int EngineView::FitToWnd(int nFit) {
         m_scale.FitToWindow();
     else
         m_scale.SetPercent(100);
-    // Full screen shows a photo fitted to the screen whatever its size; the window's scale is
+    // Full screen shows a picture fitted to the screen whatever its size; the window's scale is
     // taken up again when full screen ends.
     m_fullScreenScale.FitToWindow();
     Layout();
@@ -382,7 +384,7 @@ int EngineView::IsPlaying() const { return m_video.IsRunning() ? 1 : 0; }
 int EngineView::GetImageSizePercent() const {
     SIZE size = ContentSize();
     if (size.cx <= 0 || size.cy <= 0) return 100;
-    return PhotoScale().Percent(size, ClientSize());
+    return ShownScale().Percent(size, ClientSize());
 }
 
 int EngineView::Crop() {
@@ -434,7 +436,7 @@ void EngineView::Layout() {
     if (m_video.IsOpen()) {
         SIZE size = ContentSize();
         SIZE client = ClientSize();
-        m_video.Place(size.cx > 0 ? m_scale.Place(size, client) : RECT{0, 0, client.cx, client.cy});
+        m_video.Place(size.cx > 0 ? ShownScale().Place(size, client) : RECT{0, 0, client.cx, client.cy});
     }
     Redraw();
 }
@@ -443,13 +445,11 @@ void EngineView::Redraw() {
     if (m_hWnd) InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-DisplayScale& EngineView::PhotoScale() { return m_bFullScreen && m_photo.IsLoaded() ? m_fullScreenScale : m_scale; }
+DisplayScale& EngineView::ShownScale() { return m_bFullScreen ? m_fullScreenScale : m_scale; }
 
-const DisplayScale& EngineView::PhotoScale() const {
-    return m_bFullScreen && m_photo.IsLoaded() ? m_fullScreenScale : m_scale;
-}
+const DisplayScale& EngineView::ShownScale() const { return m_bFullScreen ? m_fullScreenScale : m_scale; }
 
-RECT EngineView::PhotoPlacement() const { return PhotoScale().Place(m_photo.Size(), ClientSize()); }
+RECT EngineView::PhotoPlacement() const { return ShownScale().Place(m_photo.Size(), ClientSize()); }
 
 // A partly written file goes as well as a finished one.
 void EngineView::ForgetCropFile() {
@@ -469,8 +469,8 @@ SIZE EngineView::ClientSize() const {
 RECT EngineView::SelectionInPicture() const {
     RECT rcSel = m_selection.Rect();
     SIZE size = m_photo.Size(), client = ClientSize();
-    RECT rcPlaced = PhotoScale().Place(size, client);
-    double factor = PhotoScale().Factor(size, client);
+    RECT rcPlaced = ShownScale().Place(size, client);
+    double factor = ShownScale().Factor(size, client);
     auto toPicture = [&](LONG v, LONG origin) { return LONG((v - origin) / factor + 0.5); };
     return RECT{toPicture(rcSel.left, rcPlaced.left), toPicture(rcSel.top, rcPlaced.top),
                 toPicture(rcSel.right, rcPlaced.left), toPicture(rcSel.bottom, rcPlaced.top)};

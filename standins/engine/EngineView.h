@@ -12,6 +12,7 @@
 #include "ComApartment.h"
 #include "CropSelection.h"
 #include "DisplayScale.h"
+#include "DoubleClickDetector.h"
 #include "GdiplusSession.h"
 #include "PhotoView.h"
 #include "VideoPlayer.h"
@@ -69,8 +70,8 @@ private:
     void EnterFullScreen();
     void LeaveFullScreen();
 
-    DisplayScale& PhotoScale();
-    const DisplayScale& PhotoScale() const;
+    DisplayScale& ShownScale();
+    const DisplayScale& ShownScale() const;
     RECT PhotoPlacement() const;
     void ForgetCropFile();
     void Layout();
@@ -99,9 +100,11 @@ private:
     VideoPlayer m_video;
     bool m_bThumbnail = false;
     DisplayScale m_scale;
-    // A photo in full screen: fitted to the screen until it is zoomed there.
+    // A picture in full screen: fitted to the screen until it is zoomed there.
     DisplayScale m_fullScreenScale;
     CropSelection m_selection;
+    // The video's window hands over presses only.
+    DoubleClickDetector m_doubleClick;
     bool m_bFullScreen = false;
     RECT m_rcWindowed = {};
     int m_nTicks = 0;

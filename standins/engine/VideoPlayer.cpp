@@ -16,6 +16,22 @@ const DWORD kFirstFrameWaitMs = 2000;
 // is waited for; a graph that does not report its end is stopped all the same.
 const LONGLONG kRunOutStop = 10000;
 const long kRunOutWaitMs = 1000;
+// Sound without a picture is shown as a video of this size (length, position and seek as for
+// any video) that draws nothing but the background.
+const SIZE kSoundOnlySize = {320, 240};
+
+bool IsInputConnected(IBaseFilter* pFilter) {
+    ComPtr<IEnumPins> pins;
+    if (FAILED(pFilter->EnumPins(&pins))) return false;
+    for (ComPtr<IPin> pin; pins->Next(1, &pin, nullptr) == S_OK;) {
+        PIN_DIRECTION direction;
+        ComPtr<IPin> peer;
+        if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == PINDIR_INPUT &&
+            SUCCEEDED(pin->ConnectedTo(&peer)))
+            return true;
+    }
+    return false;
+}
 
 // Closed again before the platform opens the file.
 bool LayoutLooksPlayable(LPCWSTR pszPath) {
@@ -41,13 +57,18 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
         return false;
     }
     m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(hOwner), uNotifyMsg, 0);
-    if (Query(m_graph.Get(), IID_IVideoWindow, m_window)) {
+    // Sound alone, or a picture no decoder takes: the renderer stays unconnected, and the
+    // platform's renderer crashes when it is asked for a size it never got. It goes, and the
+    // sound plays with nothing to draw.
+    if (renderer && !IsInputConnected(renderer.Get())) {
+        m_graph->RemoveFilter(renderer.Get());
+    } else if (Query(m_graph.Get(), IID_IVideoWindow, m_window)) {
         m_window->put_Owner(reinterpret_cast<OAHWND>(hOwner));
         m_window->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
         // Mouse and keys over the video reach the owner as if they were its own.
         m_window->put_MessageDrain(reinterpret_cast<OAHWND>(hOwner));
     }
-    Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo);
+    if (m_window) Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo);
     Pause();
     OAFilterState state;
     m_control->GetState(kFirstFrameWaitMs, &state);
@@ -142,8 +163,10 @@ LONGLONG VideoPlayer::Duration() const {
 }
 
 SIZE VideoPlayer::VideoSize() const {
+    if (!m_graph) return SIZE{};
+    if (!m_basicVideo) return kSoundOnlySize;
     long cx = 0, cy = 0;
-    if (!m_basicVideo || FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
+    if (FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
     return SIZE{cx, cy};
 }
 

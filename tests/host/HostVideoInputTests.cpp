@@ -48,7 +48,7 @@ TEST(HostVideoInput, StopAndCloseReturnAfterSeeksFullScreenAndCovering) {
             folder, L"host_video_input.exe",
             L"\"" + StagedLibraryPath(folder) + L"\" " + c.name + L" \"" + folder.PathOf(kVideo) + L"\"", kTimeoutMs);
         ProbeReport& report = run.report;
-        if (report["seekClick"] == "0" || report["stopClick"] == "0")
+        if (report["seekClick"] == "0" || report["stopClick"] == "0" || report["doubleClick"] == "0")
             GTEST_SKIP() << "the display does not move the cursor, or a window covers the panel";
         ASSERT_EQ(report[c.stateKey], std::to_string(c.nState)) << "the window did not get into the state";
         EXPECT_TRUE(run.bFinished) << (report.count("stopMs") ? "DestroyWnd never returned" : "Stop never returned");

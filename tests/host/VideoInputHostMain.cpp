@@ -4,12 +4,14 @@
 //   host_video_input.exe <report file> <QVPreview.dll> <case> <video>
 // Cases:
 //   seekstop        plays, clicks the seek slider's channel, clicks Stop, then plays again
-//   fullscreenstop  plays, enters full screen, leaves it with Escape, clicks Stop, plays again
+//   fullscreenstop  plays, double-clicks the video for full screen, leaves it with Escape, clicks
+//                   Stop, plays again
 //   seekclose       plays, clicks the seek slider's channel and destroys the window at once
 //   coveredclose    pauses, lets a window of the host cover the video and go, destroys the window
 // Every case ends with DestroyWnd. The report has the status after each step, "stopMs" and
-// "destroyMs" (how long the Stop click and DestroyWnd took), and "seekClick" and "stopClick", 0
-// when the display does not follow the pointer or another window lies over what is clicked.
+// "destroyMs" (how long the Stop click and DestroyWnd took), and "seekClick", "stopClick" and
+// "doubleClick", 0 when the display does not follow the pointer or another window lies over what
+// is clicked.
 #include <windows.h>
 
 #include <string>
@@ -20,7 +22,6 @@
 #include "PanelWindows.h"
 #include "PreviewApi.h"
 #include "ScopedLibrary.h"
-#include "engine/EngineMessages.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -53,14 +54,19 @@ void SendKey(WORD wKey) {
     }
 }
 
-// A press and a release of the left button on the window, as the user's mouse gives them; false
-// when the display does not follow the pointer or another window lies over the point.
-bool ClickOn(HWND hWnd, POINT pt) {
-    if (!CursorAt(pt) || WindowFromPoint(pt) != hWnd) return false;
+// Presses and releases of the left button on the window or a window inside it, as the user's
+// mouse gives them; false when the display does not follow the pointer or another window lies
+// over the point.
+bool ClickOn(HWND hWnd, POINT pt, int nClicks = 1) {
+    HWND hHit = WindowFromPoint(pt);
+    if (!CursorAt(pt) || (hHit != hWnd && !IsChild(hWnd, hHit))) return false;
     PumpMessages(50);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    PumpMessages(60);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    for (int i = 0; i < nClicks; ++i) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        PumpMessages(30);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        PumpMessages(30);
+    }
     return true;
 }
 
@@ -116,10 +122,11 @@ public:
         return bClicked;
     }
 
+    // A double click on the playing video, then Escape.
     void EnterAndLeaveFullScreen() {
-        // As the engine asks for it on a double click.
-        SendMessageW(m_hWnd, WM_PV_TOGGLEFULLSCREEN, 0, 0);
-        PumpMessages(kStepMs);
+        HWND hEngine = FindWindowExW(m_hWnd, nullptr, L"QVViewEngineWnd", nullptr);
+        m_report.Add("doubleClick", ClickOn(hEngine, CentreOf(hEngine), 2) ? 1 : 0);
+        PumpUntil([&] { return m_api.GetStatus(m_hWnd) == PV_STATUS_FULLSCREEN; }, kStateTimeoutMs);
         m_report.Add("fullscreen", m_api.GetStatus(m_hWnd));
         SendKey(VK_ESCAPE);
         PumpUntil([&] { return m_api.GetStatus(m_hWnd) != PV_STATUS_FULLSCREEN; }, kStateTimeoutMs);

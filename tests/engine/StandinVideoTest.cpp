@@ -1,0 +1,103 @@
+// Videos in the working stand-in engine as a person meets them: files with sound only, a small
+// video in full screen. The program runs inside a private sound server (tools/with-null-sink.sh),
+// so that sound is rendered as on a machine with a sound card.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "DrainRecorder.h"
+#include "StagingFolder.h"
+#include "TestBitmap.h"
+#include "TestWindow.h"
+#include "engine/QVPVViewEngWp.h"
+
+namespace {
+
+const LONGLONG kUnitsPerSecond = 10000000;
+
+// Made at build time by the build machine's ffmpeg, beside the test program.
+std::wstring BuiltMedia(const wchar_t* pszName) { return StagingFolder::BinFolder() + L"\\" + pszName; }
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+#define REQUIRE_MEDIA(name) \
+    if (!Exists(BuiltMedia(name))) GTEST_SKIP() << "no test media (made with ffmpeg at build time)"
+
+class StandinVideoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_WINDOW(m_parent);
+        ASSERT_TRUE(m_engine.Load(m_parent.Get(), 0x00222222)) << "stand-in engine not staged beside the test";
+        m_hView = GetWindow(m_parent.Get(), GW_CHILD);
+        ASSERT_NE(m_hView, nullptr);
+        m_engine.SetWndPos(0, 0, 400, 300);
+        m_engine.ShowWnd(1);
+        ShowWindow(m_parent.Get(), SW_SHOWNA);
+        m_engine.PutMessageDrain(m_drain.Get());
+    }
+
+    int Load(const std::wstring& path) { return m_engine.LoadFile(CString(path.c_str())); }
+
+    // The video's own window inside the engine's; null when there is none.
+    HWND VideoWindow() const { return GetWindow(m_hView, GW_CHILD); }
+
+    TestWindow m_parent;
+    DrainRecorder m_drain;
+    QVPVViewEngWp m_engine;
+    HWND m_hView = nullptr;
+    StagingFolder m_folder;
+};
+
+}  // namespace
+
+// The platform crashed when the engine asked the unconnected video renderer of such a file for
+// its size. Sound alone plays as a video with nothing to draw.
+TEST_F(StandinVideoTest, SoundOnlyFilesPlayWithoutAPictureAndAPhotoLoadsAfter) {
+    REQUIRE_MEDIA(L"sound.avi");
+    m_folder.WriteText(L"photo.bmp", Bmp24(40, 30, RGB(255, 0, 0), RGB(0, 0, 255)));
+    for (const wchar_t* pszName : {L"sound.avi", L"sound.wmv"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        ASSERT_NE(Load(BuiltMedia(pszName)), -1);
+        EXPECT_EQ(m_engine.GetResolution(), MAKELONG(320, 240)) << "the size a sound-only file shows as";
+        EXPECT_EQ(m_engine.GetFrameCount(), 3);
+        EXPECT_EQ(VideoWindow(), nullptr);
+        m_drain.Clear();
+        ASSERT_EQ(m_engine.Play(), 1);
+        EXPECT_TRUE(DrainRecorder::PumpUntil(3000, [&] { return m_drain.Count(WM_PV_POSITION) >= 2; }));
+        m_engine.SetCurrentFrame(15);
+        EXPECT_NEAR(double(m_engine.GetLLCurrentFrame()), 1.5 * kUnitsPerSecond, 0.5 * kUnitsPerSecond);
+        EXPECT_EQ(m_engine.IsPlaying(), 1);
+        EXPECT_EQ(m_engine.Stop(), 1);
+        UpdateWindow(m_hView);  // paints the background without harm
+        ASSERT_NE(Load(m_folder.PathOf(L"photo.bmp")), -1);
+        EXPECT_EQ(m_engine.GetResolution(), MAKELONG(40, 30));
+    }
+}
+
+// A video smaller than the screen fills it in one dimension in full screen, with its aspect,
+// whatever scale the window had asked for; the window's scale comes back with the window.
+TEST_F(StandinVideoTest, SmallVideoFillsTheScreenInFullScreen) {
+    REQUIRE_MEDIA(L"small.avi");
+    ASSERT_NE(Load(BuiltMedia(L"small.avi")), -1);
+    EXPECT_EQ(m_engine.GetResolution(), MAKELONG(320, 180));
+    m_engine.FitToWnd(0);  // what the window asks for a video smaller than its area
+    ASSERT_EQ(m_engine.Play(), 1);
+    m_engine.SetFullScreen(1);
+    DrainRecorder::Pump(200);
+    const int screenCx = GetSystemMetrics(SM_CXSCREEN), screenCy = GetSystemMetrics(SM_CYSCREEN);
+    RECT rc = {};
+    GetWindowRect(VideoWindow(), &rc);
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    EXPECT_TRUE(cx == screenCx || cy == screenCy) << "drawn " << cx << "x" << cy;
+    EXPECT_NEAR(double(cx) / cy, 320.0 / 180.0, 0.02);
+    EXPECT_EQ((rc.left + rc.right) / 2, screenCx / 2);
+    EXPECT_EQ((rc.top + rc.bottom) / 2, screenCy / 2);
+    EXPECT_EQ(m_engine.GetImageSizePercent(), int(std::min(screenCx / 320.0, screenCy / 180.0) * 100 + 0.5));
+
+    m_engine.SetFullScreen(0);
+    GetWindowRect(VideoWindow(), &rc);
+    EXPECT_EQ(rc.right - rc.left, 320);
+    EXPECT_EQ(m_engine.GetImageSizePercent(), 100);
+}
