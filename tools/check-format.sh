@@ -3,7 +3,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
-mapfile -t FILES < <(git ls-files --cached --others --exclude-standard '*.c' '*.cpp' '*.h')
+mapfile -t FILES < <(git ls-files --cached --others --exclude-standard '*.c' '*.cpp' '*.h' '*.hpp')
 BAD=()
 for f in "${FILES[@]}"; do
     [ -f "$f" ] || continue
