@@ -21,6 +21,7 @@ const UINT kGraphEvent = WM_APP + 1;
 // Posted after a quick first scale of a photo: the fine scale follows once the picture is shown.
 const UINT kFineScale = WM_APP + 2;
 const UINT_PTR kPositionTimer = 1;
+const UINT_PTR kFrameTimer = 2;
 const UINT kPositionIntervalMs = 200;
 // Every fifth position report is followed by a probe (about once a second).
 const int kTicksPerProbe = 5;
@@ -113,6 +114,7 @@ LRESULT EngineView::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TIMER:
             if (wParam == kPositionTimer) OnTimer();
+            if (wParam == kFrameTimer) OnNextFrame();
             return 0;
         case kGraphEvent:
             OnGraphEvent();
@@ -198,6 +200,12 @@ void EngineView::OnFineScale() {
     if (m_photo.IsLoaded() && m_photo.RenderFine(PhotoPlacement(), ClientSize(), m_crBackground)) Redraw();
 }
 
+void EngineView::OnNextFrame() {
+    m_photo.NextFrame();
+    Redraw();
+    SetTimer(m_hWnd, kFrameTimer, m_photo.FrameDelayMs(), nullptr);
+}
+
 void EngineView::OnTimer() {
     if (!m_video.IsOpen()) {
         StopPositionReports();
@@ -263,6 +271,7 @@ int EngineView::LoadFile(LPCWSTR pszPath, bool bThumbnail) {
     m_fullScreenScale.FitToWindow();
     if (IsPhotoPath(pszPath)) {
         if (!m_photo.Load(pszPath)) return -1;
+        if (m_photo.IsAnimated()) SetTimer(m_hWnd, kFrameTimer, m_photo.FrameDelayMs(), nullptr);
     } else {
         if (!m_video.Open(pszPath, m_hWnd, kGraphEvent)) return -1;
         m_bThumbnail = bThumbnail;
@@ -273,6 +282,7 @@ int EngineView::LoadFile(LPCWSTR pszPath, bool bThumbnail) {
 
 int EngineView::UnloadFile() {
     StopPositionReports();
+    if (m_hWnd) KillTimer(m_hWnd, kFrameTimer);
     m_video.Close();
     m_photo.Reset();
     m_selection.End();

@@ -64,6 +64,7 @@ private:
     void PaintPhoto(HDC hdc, SIZE client);
     void DrawSelection(HDC hdc) const;
     void OnFineScale();
+    void OnNextFrame();
     void OnTimer();
     void OnGraphEvent();
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);

@@ -67,10 +67,36 @@ bool PhotoImage::Decode(const PhotoFile& file) {
     }
     // Where the platform keeps the tag, it would turn the saved crops a second time.
     m_bitmap->RemovePropertyItem(PropertyTagOrientation);
+    ReadFrameDelays();
     // A platform that keeps no such tag fails that call, and the wrapper would pass the failure
     // on to every clone of the bitmap.
     m_bitmap->GetLastStatus();
     return true;
+}
+
+bool PhotoImage::SelectFrame(UINT nFrame) {
+    GUID dimension = Gdiplus::FrameDimensionTime;
+    return m_bitmap && nFrame < FrameCount() && m_bitmap->SelectActiveFrame(&dimension, nFrame) == Gdiplus::Ok;
+}
+
+// GIF delays are in hundredths of a second; like browsers, a delay under 20 ms is taken as 100 ms,
+// which is what such files are made for.
+void PhotoImage::ReadFrameDelays() {
+    GUID dimension = Gdiplus::FrameDimensionTime;
+    UINT nFrames = m_bitmap->GetFrameCount(&dimension);
+    m_frameDelaysMs.assign(1, 0);
+    UINT nBytes = m_bitmap->GetPropertyItemSize(PropertyTagFrameDelay);
+    if (nFrames < 2 || nBytes < sizeof(Gdiplus::PropertyItem)) return;
+    std::vector<BYTE> buffer(nBytes);
+    auto* pItem = reinterpret_cast<Gdiplus::PropertyItem*>(buffer.data());
+    if (m_bitmap->GetPropertyItem(PropertyTagFrameDelay, nBytes, pItem) != Gdiplus::Ok) return;
+    const UINT nDelays = std::min<UINT>(nFrames, pItem->length / sizeof(LONG));
+    if (nDelays < 2) return;
+    m_frameDelaysMs.resize(nDelays);
+    for (UINT i = 0; i < nDelays; ++i) {
+        LONG hundredths = static_cast<const LONG*>(pItem->value)[i];
+        m_frameDelaysMs[i] = hundredths < 2 ? 100 : UINT(std::min<LONG>(hundredths, 6000)) * 10;
+    }
 }
 
 SIZE PhotoImage::Size() const {

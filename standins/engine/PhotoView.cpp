@@ -12,6 +12,7 @@ bool PhotoView::Load(LPCWSTR pszPath) {
         return false;
     }
     m_size = m_picture->Size();
+    m_nFrames = m_picture->FrameCount();
     return true;
 }
 
@@ -20,6 +21,8 @@ void PhotoView::Reset() {
     m_picture.reset();
     m_file.Reset();
     m_size = SIZE{};
+    m_nFrames = 1;
+    m_nFrame = 0;
 }
 
 bool PhotoView::Paint(HDC hdc, const RECT& rcPlaced, SIZE client, COLORREF crBackground) {
@@ -29,6 +32,8 @@ bool PhotoView::Paint(HDC hdc, const RECT& rcPlaced, SIZE client, COLORREF crBac
     } else {
         bFineToCome = !m_scaled.IsFine();
     }
+    // A frame of an animation is not worth the fine scale's time (about 300 ms on this platform).
+    if (IsAnimated()) bFineToCome = false;
     m_scaled.Paint(hdc);
     return bFineToCome;
 }
@@ -41,10 +46,18 @@ bool PhotoView::RenderFine(const RECT& rcPlaced, SIZE client, COLORREF crBackgro
     return bDone;
 }
 
+UINT PhotoView::FrameDelayMs() const { return m_picture ? m_picture->FrameDelayMs(m_nFrame) : 0; }
+
+void PhotoView::NextFrame() {
+    if (!IsAnimated() || !HoldPicture()) return;
+    m_nFrame = (m_nFrame + 1) % m_nFrames;
+    if (m_picture->SelectFrame(m_nFrame)) m_scaled.Reset();
+}
+
 std::vector<uint8_t> PhotoView::EncodeJpeg(const RECT& rcImage) {
     if (!HoldPicture()) return {};
     std::vector<uint8_t> bytes = m_picture->EncodeJpeg(rcImage);
-    m_picture.reset();
+    if (!IsAnimated()) m_picture.reset();
     return bytes;
 }
 

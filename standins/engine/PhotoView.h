@@ -31,6 +31,12 @@ public:
     // false when nothing changed.
     bool RenderFine(const RECT& rcPlaced, SIZE client, COLORREF crBackground);
 
+    // An animated picture is drawn frame after frame, each scaled quickly; it keeps its decoded
+    // picture. NextFrame shows the next frame (after the last, the first) and gives its delay.
+    bool IsAnimated() const { return m_nFrames > 1; }
+    UINT FrameDelayMs() const;
+    void NextFrame();
+
     // The part within rcImage (upright picture coordinates) as JPEG file bytes; empty on failure.
     std::vector<uint8_t> EncodeJpeg(const RECT& rcImage);
 
@@ -41,4 +47,6 @@ private:
     std::unique_ptr<PhotoImage> m_picture;
     ScaledPhoto m_scaled;
     SIZE m_size = {};
+    UINT m_nFrames = 1;
+    UINT m_nFrame = 0;
 };

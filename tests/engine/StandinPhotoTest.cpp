@@ -302,7 +302,7 @@ namespace {
 std::wstring TestGif() { return StagingFolder::BinFolder() + L"\\frames.gif"; }
 }  // namespace
 
-TEST_F(StandinPhotoTest, GifShowsItsFirstFrame) {
+TEST_F(StandinPhotoTest, GifShowsItsFirstFrameAndAnimatesUntilUnloaded) {
     if (GetFileAttributesW(TestGif().c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "no test GIF (made with ffmpeg at build time)";
     ASSERT_NE(Load(TestGif()), -1);
@@ -310,4 +310,12 @@ TEST_F(StandinPhotoTest, GifShowsItsFirstFrame) {
     m_engine.FitToWnd(1);
     Settle();
     ExpectQuadrants({kRed, kRed, kRed, kRed});
+    // Each frame stays half a second: blue comes, then red again.
+    auto shows = [&](uint32_t rgb) { return NearColour(Drawn(kViewCx / 2, kViewCy / 2), rgb); };
+    EXPECT_TRUE(PumpUntil([&] { return shows(kBlue); }, 3000)) << HexColour(Drawn(kViewCx / 2, kViewCy / 2));
+    EXPECT_TRUE(PumpUntil([&] { return shows(kRed); }, 3000)) << HexColour(Drawn(kViewCx / 2, kViewCy / 2));
+
+    m_engine.UnloadFile();
+    PumpMessages(1200);
+    EXPECT_TRUE(shows(0x222222)) << "after the unload: " << HexColour(Drawn(kViewCx / 2, kViewCy / 2));
 }
