@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "AviFixture.h"
-#include "DrainRecorder.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
+#include "StandinEngineFixture.h"
 #include "TestBitmap.h"
-#include "TestWindow.h"
-#include "engine/QVPVViewEngWp.h"
 
 namespace {
 
@@ -67,20 +65,10 @@ std::vector<uint8_t> MovieListRunningOnInZeros(bool bFrames) {
 
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
-class StandinEngineTest : public testing::Test {
+class StandinEngineTest : public StandinEngineFixture {
 protected:
-    void SetUp() override {
-        REQUIRE_WINDOW(m_parent);
-        ASSERT_TRUE(m_engine.Load(m_parent.Get(), 0x00222222)) << "stand-in engine not staged beside the test";
-        m_hView = GetWindow(m_parent.Get(), GW_CHILD);
-        ASSERT_NE(m_hView, nullptr);
-        m_engine.SetWndPos(0, 0, 200, 150);
-        m_engine.ShowWnd(1);
-        ShowWindow(m_parent.Get(), SW_SHOWNA);
-        m_engine.PutMessageDrain(m_drain.Get());
-    }
+    StandinEngineTest() : StandinEngineFixture(200, 150) {}
 
-    int Load(const std::wstring& path) { return m_engine.LoadFile(CString(path.c_str())); }
     int LoadThumbnail(const std::wstring& path) { return m_engine.LoadFileThumbnail(CString(path.c_str())); }
     int Resolution(const std::wstring& path) { return Load(path) == -1 ? -1 : m_engine.GetResolution(); }
     void DragSelection(POINT from, POINT to) {
@@ -88,12 +76,6 @@ protected:
         SendMessageW(m_hView, WM_MOUSEMOVE, MK_LBUTTON, Point(to.x, to.y));
         SendMessageW(m_hView, WM_LBUTTONUP, 0, Point(to.x, to.y));
     }
-
-    TestWindow m_parent;
-    DrainRecorder m_drain;
-    QVPVViewEngWp m_engine;
-    HWND m_hView = nullptr;
-    StagingFolder m_folder;
 };
 
 std::wstring TestVideo() { return StagingFolder::BinFolder() + L"\\clip.avi"; }

@@ -16,6 +16,7 @@
 #include "MessagePump.h"
 #include "StagingFolder.h"
 #include "TestBitmap.h"
+#include "StandinEngineFixture.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
 #include "standins/engine/ExifOrientation.h"
@@ -34,19 +35,9 @@ std::wstring WriteFile(const StagingFolder& folder, const std::wstring& name, co
     return folder.PathOf(name);
 }
 
-class StandinPhotoTest : public testing::Test {
+class StandinPhotoTest : public StandinEngineFixture {
 protected:
-    void SetUp() override {
-        REQUIRE_WINDOW(m_parent);
-        ASSERT_TRUE(m_engine.Load(m_parent.Get(), 0x00222222)) << "stand-in engine not staged beside the test";
-        m_hView = GetWindow(m_parent.Get(), GW_CHILD);
-        ASSERT_NE(m_hView, nullptr);
-        m_engine.SetWndPos(0, 0, kViewCx, kViewCy);
-        m_engine.ShowWnd(1);
-        ShowWindow(m_parent.Get(), SW_SHOWNA);
-    }
-
-    int Load(const std::wstring& path) { return m_engine.LoadFile(CString(path.c_str())); }
+    StandinPhotoTest() : StandinEngineFixture(kViewCx, kViewCy) {}
 
     // Paints, lets the fine scale that follows a quick first one arrive, and paints again.
     void Settle() {
@@ -77,10 +68,6 @@ protected:
     }
 
     GdiplusSession m_gdiplus;
-    TestWindow m_parent;
-    QVPVViewEngWp m_engine;
-    HWND m_hView = nullptr;
-    StagingFolder m_folder;
 };
 
 // How the upright picture is stored for each orientation (the tag says how to turn it back).

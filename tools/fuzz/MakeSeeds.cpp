@@ -1,11 +1,12 @@
 // Writes a fuzz seed corpus from the test fixture writers: well-formed files of each kind and
-// the damaged variants the tests use, AVI files for the index reader or MP4 files for the
-// sample-table reader.
+// the damaged variants the tests use, AVI files for the index reader, MP4 files for the
+// sample-table reader or JPEG and TIFF files for the EXIF orientation reader.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tools/avi/AviFixture.h"
+#include "tools/exif/ExifFixture.h"
 #include "tools/mp4/Mp4Fixture.h"
 
 namespace {
@@ -90,18 +91,35 @@ void WriteMp4Seeds(const std::string& dir) {
     Write(dir, "counts.mp4", counts);
 }
 
+// A JPEG start with an EXIF block in either byte order, and small TIFF files with the directory
+// before and after the pixels.
+void WriteExifSeeds(const std::string& dir) {
+    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xD9};
+    const std::vector<uint32_t> pixels(4, 0x336699);
+    for (bool big : {false, true}) {
+        ExifFixture exif;
+        exif.orientation = big ? 8 : 6;
+        exif.bigEndian = big;
+        const std::string order = big ? "be" : "le";
+        Write(dir, ("exif-" + order + ".jpg").c_str(), exif.IntoJpeg(jpeg));
+        Write(dir, ("front-" + order + ".tif").c_str(), exif.Tiff(2, 2, pixels, false));
+        Write(dir, ("last-" + order + ".tif").c_str(), exif.Tiff(2, 2, pixels, true));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool bAvi = argc == 3 && std::strcmp(argv[1], "avi") == 0;
-    if (argc != 3 || (!bAvi && std::strcmp(argv[1], "mp4") != 0)) {
-        std::fprintf(stderr, "usage: %s avi|mp4 corpus-dir\n", argv[0]);
-        return 2;
-    }
-    if (bAvi) {
+    const char* pszKind = argc == 3 ? argv[1] : "";
+    if (std::strcmp(pszKind, "avi") == 0) {
         WriteAviSeeds(argv[2]);
-    } else {
+    } else if (std::strcmp(pszKind, "mp4") == 0) {
         WriteMp4Seeds(argv[2]);
+    } else if (std::strcmp(pszKind, "exif") == 0) {
+        WriteExifSeeds(argv[2]);
+    } else {
+        std::fprintf(stderr, "usage: %s avi|mp4|exif corpus-dir\n", argv[0]);
+        return 2;
     }
     return 0;
 }

@@ -13,9 +13,9 @@ mkdir -p "$OUT/corpus" "$OUT/seeds" "$OUT/artifacts"
 CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
     "$ROOT/tools/fuzz/ExifOrientationFuzz.cpp" "$ROOT/standins/engine/ExifOrientation.cpp" -o "$OUT/exif-fuzz"
-clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeExifSeeds.cpp" "$ROOT/tools/exif/ExifFixture.cpp" \
-    -o "$OUT/make-exif-seeds"
+clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
+    "$ROOT/tools/mp4/Mp4Fixture.cpp" "$ROOT/tools/exif/ExifFixture.cpp" -o "$OUT/make-seeds"
 
-"$OUT/make-exif-seeds" "$OUT/seeds"
+"$OUT/make-seeds" exif "$OUT/seeds"
 "$OUT/exif-fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len=70000 -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$OUT/artifacts/" -print_final_stats=1 "$OUT/corpus" "$OUT/seeds"

@@ -13,7 +13,7 @@ CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
     "$ROOT/tools/fuzz/Mp4TablesFuzz.cpp" "$ROOT/snapshot/Mp4SampleTableReader.cpp" -o "$OUT/mp4-tables-fuzz"
 clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
-    "$ROOT/tools/mp4/Mp4Fixture.cpp" -o "$OUT/make-seeds"
+    "$ROOT/tools/mp4/Mp4Fixture.cpp" "$ROOT/tools/exif/ExifFixture.cpp" -o "$OUT/make-seeds"
 
 "$OUT/make-seeds" mp4 "$ROOT/tools/fuzz/seeds-mp4"
 # New inputs go to the scratch corpus; the committed seeds stay as the box writer made them.
