@@ -306,3 +306,36 @@ TEST_F(StandinPhotoTest, GifShowsItsFirstFrameAndAnimatesUntilUnloaded) {
     PumpMessages(1200);
     EXPECT_TRUE(shows(0x222222)) << "after the unload: " << HexColour(Drawn(kViewCx / 2, kViewCy / 2));
 }
+
+TEST_F(StandinPhotoTest, ZoomedPhotoShowsThePartAroundItsMiddle) {
+    // Red in the left quarter, blue elsewhere: where the edge is drawn tells the scale and the
+    // part of the picture that is shown.
+    std::vector<uint32_t> pixels(size_t(kCx) * kCy, kBlue);
+    for (int y = 0; y < kCy; ++y)
+        for (int x = 0; x < kCx / 4; ++x) pixels[size_t(y) * kCx + x] = kRed;
+    ASSERT_NE(Load(WriteFile(m_folder, L"edge.jpg", JpegOf(kCx, kCy, pixels))), -1);
+    struct Case {
+        int nPercent;  // 0: fitted
+        int nEdgeX;    // where red ends in the window
+    };
+    const Case cases[] = {
+        {0, 50},     // 250 percent, the whole window
+        {400, 20},   // 320 x 240 around the middle: the picture's x 15 at the window's left
+        {1000, -1},  // only blue around the middle
+        {100, 80},   // in the middle at its size: x 60 to 140
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPercent);
+        if (c.nPercent)
+            m_engine.Zoom(c.nPercent);
+        else
+            m_engine.FitToWnd(1);
+        Settle();
+        if (c.nEdgeX > 8) {
+            COLORREF crLeft = Drawn(c.nEdgeX - 6, kViewCy / 2);
+            EXPECT_TRUE(NearColour(crLeft, kRed)) << HexColour(crLeft);
+        }
+        COLORREF crRight = Drawn(std::max(c.nEdgeX, 0) + 6, kViewCy / 2);
+        EXPECT_TRUE(NearColour(crRight, kBlue)) << HexColour(crRight);
+    }
+}
