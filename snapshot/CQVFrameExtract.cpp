@@ -198,18 +198,11 @@ BOOL CQVFrameExtract::ReadMp4Tables(LPCWSTR pszPath) {
     m_mp4Timeline = FrameTimeline();
     m_nTotalFrames = 0;
     FileByteSource file(pszPath);
-    if (!file.IsOpen()) return FALSE;
     Mp4SampleTableReader reader(file, &m_bAborted);
-    try {
-        if (!reader.Read()) return FALSE;
-        m_keyFrames.assign(reader.KeyFrames().begin(), reader.KeyFrames().end());
-        m_mp4Timeline = FrameTimeline(reader.FrameTimes());
-    } catch (const std::bad_alloc&) {
-        m_keyFrames.clear();
-        m_mp4Timeline = FrameTimeline();
-        return FALSE;
-    }
+    if (!file.IsOpen() || !reader.Read()) return FALSE;
     m_nTotalFrames = reader.TotalFrames();
+    m_keyFrames = reader.TakeKeyFrames();
+    m_mp4Timeline = FrameTimeline(reader.TakeFrameTimes());
     TraceLine(L"Total Key Frames = %d", int(m_keyFrames.size()));
     return TRUE;
 }

@@ -98,7 +98,7 @@ private:
     ScopedHandle m_hDoneEvent;
     FRAME_CALLBACK m_pfnCallback = nullptr;
     void* m_pUser = nullptr;
-    std::vector<DWORD> m_keyFrames;
+    std::vector<uint32_t> m_keyFrames;
     ComPtr<IGraphBuilder> m_pGraph;
     ComPtr<ICaptureGraphBuilder2> m_pBuilder;
     ComPtr<IBaseFilter> m_pSource;

@@ -1,6 +1,7 @@
 #include "Mp4SampleTableReader.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
 
 namespace {
@@ -62,7 +63,11 @@ struct Mp4SampleTableReader::Track {
 bool Mp4SampleTableReader::Read() {
     Clear();
     Box movie;
-    if (FindMovie(&movie) && WalkMovie(movie) && !m_frameTimes.empty()) return true;
+    try {
+        if (FindMovie(&movie) && WalkMovie(movie) && !m_frameTimes.empty()) return true;
+    } catch (const std::bad_alloc&) {
+        // A table of millions of frames in a process short of memory: as if there were none.
+    }
     Clear();
     return false;
 }

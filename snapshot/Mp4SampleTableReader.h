@@ -6,6 +6,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ByteSource.h"
@@ -20,7 +21,8 @@ public:
         : m_source(source), m_pAbort(pAbort) {}
 
     // False, with empty results, when the file has no movie box, no video track, a box that does
-    // not fit in its parent, or video tables that do not fit together; also when aborted.
+    // not fit in its parent, or video tables that do not fit together; also when aborted or out
+    // of memory.
     bool Read();
 
     // Start of each frame in presentation order, in 100 ns on the file's timeline, ascending.
@@ -30,6 +32,9 @@ public:
     // lists no sync samples.
     const std::vector<uint32_t>& KeyFrames() const { return m_keyFrames; }
     uint32_t TotalFrames() const { return uint32_t(m_frameTimes.size()); }
+    // The results moved out, for a reader that is done.
+    std::vector<int64_t> TakeFrameTimes() { return std::move(m_frameTimes); }
+    std::vector<uint32_t> TakeKeyFrames() { return std::move(m_keyFrames); }
 
 private:
     struct Box {

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Benchmark (not a test): our 30-frame snapshot against ffmpeg -threads 1 on the same files:
 # MPEG-4 AVIs of 640x480, 1280x720 and 1920x1080 (a key frame every 250 frames) from key frame
-# 250 and from frame 249 just before it, and an MJPEG 1280x720 AVI from frame 250.
+# 250 and from frame 249 just before it, an MJPEG 1280x720 AVI from frame 250, and H.264 with
+# two B-frames at 1920x1080 (a key frame every 250) in MP4 from frames 250 and 249 and in AVI
+# from frame 250.
 #   warm_ms            ours, the second snapshot in one process, timed inside it (open to files complete)
 #   cold_ms            ours, a fresh Wine process for one snapshot, timed to the process's own exit
 #   ffmpeg_ms          ffmpeg -threads 1 -ss ... -frames:v 30 -q:v 2, the whole process
 #   ffmpeg_startup_ms  ffmpeg starting and ending with nothing to do, in the same rounds
 #   peak_mb            peak resident memory of the fresh process of cold_ms
+#   frame_ms           ours, warm: the time between the first and the last frame delivered, over 29
 #   accurate           the first and the last file are the frames ffmpeg decodes at those numbers
 # Rounds are interleaved over the cases; every figure is the median of RUNS rounds. Then
 # resident memory of one process after 3 and after 20 snapshots at 1920x1080 from frame 249:
@@ -41,26 +44,32 @@ wine_prefix_init
 rm -rf "$WORK"
 mkdir -p "$WORK"
 
-make_video() {  # name size seconds codec-options...
-    local name=$1 size=$2 seconds=$3
+make_video() {  # file size seconds codec-options...
+    local file=$1 size=$2 seconds=$3
     shift 3
     ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc2=size=$size:rate=25" -t "$seconds" "$@" \
-           "$WORK/$name.avi"
+           "$WORK/$file"
 }
-make_video mpeg4-640x480 640x480 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
-make_video mpeg4-1280x720 1280x720 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
-make_video mpeg4-1920x1080 1920x1080 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
-make_video mjpeg-1280x720 1280x720 12 -c:v mjpeg -q:v 3 -pix_fmt yuvj420p
+make_video mpeg4-640x480.avi 640x480 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mpeg4-1280x720.avi 1280x720 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mpeg4-1920x1080.avi 1920x1080 20 -c:v mpeg4 -g 250 -bf 0 -sc_threshold 1000000000 -q:v 3
+make_video mjpeg-1280x720.avi 1280x720 12 -c:v mjpeg -q:v 3 -pix_fmt yuvj420p
+for container in mp4 avi; do
+    make_video "h264-1920x1080.$container" 1920x1080 20 -c:v libx264 -g 250 -bf 2 -sc_threshold 0 -pix_fmt yuv420p
+done
 
-# case name, video, first frame
+# case name, video file, first frame
 CASES=(
-    "mpeg4-640x480 key-250 mpeg4-640x480 250"
-    "mpeg4-640x480 before-key-249 mpeg4-640x480 249"
-    "mpeg4-1280x720 key-250 mpeg4-1280x720 250"
-    "mpeg4-1280x720 before-key-249 mpeg4-1280x720 249"
-    "mpeg4-1920x1080 key-250 mpeg4-1920x1080 250"
-    "mpeg4-1920x1080 before-key-249 mpeg4-1920x1080 249"
-    "mjpeg-1280x720 key-250 mjpeg-1280x720 250"
+    "mpeg4-640x480 key-250 mpeg4-640x480.avi 250"
+    "mpeg4-640x480 before-key-249 mpeg4-640x480.avi 249"
+    "mpeg4-1280x720 key-250 mpeg4-1280x720.avi 250"
+    "mpeg4-1280x720 before-key-249 mpeg4-1280x720.avi 249"
+    "mpeg4-1920x1080 key-250 mpeg4-1920x1080.avi 250"
+    "mpeg4-1920x1080 before-key-249 mpeg4-1920x1080.avi 249"
+    "mjpeg-1280x720 key-250 mjpeg-1280x720.avi 250"
+    "h264-mp4-1920x1080 key-250 h264-1920x1080.mp4 250"
+    "h264-mp4-1920x1080 before-key-249 h264-1920x1080.mp4 249"
+    "h264-avi-1920x1080 key-250 h264-1920x1080.avi 250"
 )
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -72,13 +81,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 ours() {
     local video=$1 frame=$2 out=$3 runs=$4 result=$5
     rm -rf "$out" && mkdir -p "$out"
-    (cd "$BUILD_DIR/bin" && wine snapshot_bench.exe "$(winepath -w "$WORK/$video.avi")" $((frame * FRAME_100NS)) \
+    (cd "$BUILD_DIR/bin" && wine snapshot_bench.exe "$(winepath -w "$WORK/$video")" $((frame * FRAME_100NS)) \
         "$(winepath -w "$out")" "$runs" >"$result" 2>&1 </dev/null) || { cat "$result" >&2; return 1; }
 }
 
 # The frame ffmpeg decodes at a frame number, and one of our files, as small raw pictures.
 reference_frame() {
-    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1.avi" -vf "select=eq(n\,$2),scale=160:90" -frames:v 1 \
+    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1" -vf "select=eq(n\,$2),scale=160:90" -frames:v 1 \
            -f rawvideo -pix_fmt rgb24 "$3"
 }
 small_picture() { ffmpeg -hide_banner -loglevel error -y -i "$1" -vf scale=160:90 -f rawvideo -pix_fmt rgb24 "$2"; }
@@ -108,7 +117,7 @@ mjpeg_levels() {  # video file frame
     local dir="$WORK/levels"
     mkdir -p "$dir"
     ffmpeg -hide_banner -loglevel error -y -i "$2" -f rawvideo -pix_fmt yuvj420p "$dir/ours.yuv"
-    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1.avi" -vf "select=eq(n\\,$3)" -frames:v 1 -f rawvideo \
+    ffmpeg -hide_banner -loglevel error -y -i "$WORK/$1" -vf "select=eq(n\\,$3)" -frames:v 1 -f rawvideo \
            -pix_fmt yuvj420p "$dir/decode.yuv"
     python3 - "$dir/ours.yuv" "$dir/decode.yuv" 1280 720 <<'EOF'
 import math, sys
@@ -126,7 +135,7 @@ EOF
 
 qv_wineserver_start
 LEVELS=
-declare -A WARM COLD FFMPEG STARTUP PEAK ACCURATE
+declare -A WARM COLD FFMPEG STARTUP PEAK PACE ACCURATE
 for ((round = 0; round < RUNS; round++)); do
     for c in "${CASES[@]}"; do
         read -r name position video frame <<<"$c"
@@ -134,6 +143,7 @@ for ((round = 0; round < RUNS; round++)); do
         # warm: the second of two snapshots in one process
         ours "$video" "$frame" "$WORK/warm" 2 "$WORK/warm.txt"
         WARM[$key]+="$(tr -d '\r' <"$WORK/warm.txt" | sed -n 2p | cut -f1) "
+        PACE[$key]+="$(tr -d '\r' <"$WORK/warm.txt" | sed -n 2p | cut -f4) "
         if [ "$round" -eq 0 ]; then
             first=$(is_frame "$video" "$WORK/warm/bench.jpg" "$frame")
             last=$(is_frame "$video" "$WORK/warm/bench[030].jpg" $((frame + 29)))
@@ -149,7 +159,7 @@ for ((round = 0; round < RUNS; round++)); do
         rm -rf "$WORK/ffmpeg" && mkdir -p "$WORK/ffmpeg"
         seconds=$(awk -v f="$frame" 'BEGIN { printf "%.2f", f / 25 }')
         start=$(now_ms)
-        ffmpeg -hide_banner -loglevel error -y -threads 1 -ss "$seconds" -i "$WORK/$video.avi" -frames:v 30 -q:v 2 \
+        ffmpeg -hide_banner -loglevel error -y -threads 1 -ss "$seconds" -i "$WORK/$video" -frames:v 30 -q:v 2 \
                "$WORK/ffmpeg/out%03d.jpg" </dev/null
         FFMPEG[$key]+="$(($(now_ms) - start)) "
         start=$(now_ms)
@@ -158,7 +168,7 @@ for ((round = 0; round < RUNS; round++)); do
     done
 done
 
-printf 'case\tposition\twarm_ms\tcold_ms\tffmpeg_ms\tffmpeg_startup_ms\twarm_ratio\tcold_ratio\tpeak_mb\taccurate\n'
+printf 'case\tposition\twarm_ms\tcold_ms\tffmpeg_ms\tffmpeg_startup_ms\twarm_ratio\tcold_ratio\tpeak_mb\tframe_ms\taccurate\n'
 for c in "${CASES[@]}"; do
     read -r name position video frame <<<"$c"
     key="$name $position"
@@ -167,9 +177,10 @@ for c in "${CASES[@]}"; do
     theirs=$(tr ' ' '\n' <<<"${FFMPEG[$key]}" | grep . | median)
     startup=$(tr ' ' '\n' <<<"${STARTUP[$key]}" | grep . | median)
     peak=$(tr ' ' '\n' <<<"${PEAK[$key]}" | grep . | median)
-    printf '%s\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%.2f\t%.2f\t%.0f\t%s\n' "$name" "$position" "$warm" "$cold" "$theirs" \
-           "$startup" "$(awk -v a="$warm" -v b="$theirs" 'BEGIN { print a / b }')" \
-           "$(awk -v a="$cold" -v b="$theirs" 'BEGIN { print a / b }')" "$peak" "${ACCURATE[$key]}"
+    pace=$(tr ' ' '\n' <<<"${PACE[$key]}" | grep . | median)
+    printf '%s\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%.2f\t%.2f\t%.0f\t%.1f\t%s\n' "$name" "$position" "$warm" "$cold" \
+           "$theirs" "$startup" "$(awk -v a="$warm" -v b="$theirs" 'BEGIN { print a / b }')" \
+           "$(awk -v a="$cold" -v b="$theirs" 'BEGIN { print a / b }')" "$peak" "$pace" "${ACCURATE[$key]}"
 done
 
 echo "$LEVELS"
@@ -182,9 +193,9 @@ after_3_and_20() {  # result file, MB in its column
     b=$(tr -d '\r' <"$1" | sed -n 20p | cut -f"$2")
     printf 'after 3: %.0f MB, after 20: %.0f MB\n' "$a" "$b"
 }
-ours mpeg4-1920x1080 249 "$WORK/memory" 20 "$WORK/memory.txt"
+ours mpeg4-1920x1080.avi 249 "$WORK/memory" 20 "$WORK/memory.txt"
 echo "memory $(after_3_and_20 "$WORK/memory.txt" 3)"
-MALLOC_ARENA_MAX=1 ours mpeg4-1920x1080 249 "$WORK/memory" 20 "$WORK/memory.txt"
+MALLOC_ARENA_MAX=1 ours mpeg4-1920x1080.avi 249 "$WORK/memory" 20 "$WORK/memory.txt"
 echo "memory, one malloc arena $(after_3_and_20 "$WORK/memory.txt" 3)"
 # The extractor's run from frame 249: a seek into key frame 0, 249 frames skipped, 30 delivered.
 bare() {

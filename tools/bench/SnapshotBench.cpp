@@ -2,7 +2,9 @@
 // the calling thread, the run on a worker thread with its own COM apartment, GDI+ session and
 // write queue, every frame named and queued as the dialog does, the time ending when the files
 // are complete. Prints one line per run: milliseconds, then the process's peak and current
-// resident memory in MB (the working set as the system reports it) once the run has ended.
+// resident memory in MB (the working set as the system reports it) once the run has ended, then
+// the milliseconds between the first and the last delivered frame divided by 29 (the pace at
+// which frames reach the dialog).
 // Usage: snapshot_bench.exe VIDEO START_100NS OUTPUT_FOLDER RUNS
 //        snapshot_bench.exe --convert WIDTH HEIGHT RUNS
 // The second form times the colour conversion of one frame of noise in each decoder layout, the
@@ -31,9 +33,13 @@ struct Run {
     int nWidth = 0;
     int nHeight = 0;
     int nFrameCount = 0;
+    LARGE_INTEGER firstFrame = {};
+    LARGE_INTEGER lastFrame = {};
 
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser) {
         Run* self = static_cast<Run*>(pUser);
+        ::QueryPerformanceCounter(&self->lastFrame);
+        if (self->nFrameCount == 0) self->firstFrame = self->lastFrame;
         CString strPath;
         if (CSnapFrameFiles::FilePath(self->strTarget, self->nFrameCount, strPath)) {
             self->pQueue->Push(strPath, pBits, nBytes);
@@ -128,8 +134,9 @@ int wmain(int argc, wchar_t** argv) {
         PROCESS_MEMORY_COUNTERS memory = {};
         memory.cb = sizeof(memory);
         ::GetProcessMemoryInfo(::GetCurrentProcess(), &memory, sizeof(memory));
-        std::wprintf(L"%.1f\t%.1f\t%.1f\n", Milliseconds(from, to), double(memory.PeakWorkingSetSize) / 1048576.0,
-                     double(memory.WorkingSetSize) / 1048576.0);
+        std::wprintf(L"%.1f\t%.1f\t%.1f\t%.2f\n", Milliseconds(from, to), double(memory.PeakWorkingSetSize) / 1048576.0,
+                     double(memory.WorkingSetSize) / 1048576.0,
+                     Milliseconds(run.firstFrame, run.lastFrame) / (run.nFrameCount - 1));
         std::fflush(stdout);
     }
     return 0;

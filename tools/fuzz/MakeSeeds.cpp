@@ -22,6 +22,11 @@ void Write(const std::string& dir, const char* name, const std::vector<uint8_t>&
     std::fclose(f);
 }
 
+std::vector<uint8_t> WithoutLast(std::vector<uint8_t> bytes, size_t count) {
+    bytes.resize(bytes.size() - count);
+    return bytes;
+}
+
 AviFixture Small() {
     AviFixture f;
     f.width = 8;
@@ -47,9 +52,7 @@ void WriteAviSeeds(const std::string& dir) {
 
     Write(dir, "streams.avi", AviFixture::WithEntries({{"00db", 0x10}, {"01wb", 0x10}, {"01dc", 0}, {"02db", 0x10}}));
 
-    std::vector<uint8_t> truncated = Small().Bytes();
-    truncated.resize(truncated.size() - 20);
-    Write(dir, "truncated.avi", truncated);
+    Write(dir, "truncated.avi", WithoutLast(Small().Bytes(), 20));
 
     std::vector<uint8_t> huge = Small().Bytes();
     AviFixture::StoreLe32(huge, size_t(AviFixture::FindTopLevelChunk(huge, "LIST")) + 4, 0xFFFFFFFF);
@@ -82,9 +85,7 @@ void WriteMp4Seeds(const std::string& dir) {
     allKeys.tracks = {noSync};
     Write(dir, "nosync.mp4", allKeys.Bytes());
 
-    std::vector<uint8_t> truncated = Mp4Fixture().Bytes();
-    truncated.resize(truncated.size() - 10);
-    Write(dir, "truncated.mp4", truncated);
+    Write(dir, "truncated.mp4", WithoutLast(Mp4Fixture().Bytes(), 10));
 
     std::vector<uint8_t> counts = Mp4Fixture().Bytes();
     Mp4Fixture::StoreBe32(counts, size_t(Mp4Fixture::FindBox(counts, "stts")) + 12, 0xFFFFFFFF);
