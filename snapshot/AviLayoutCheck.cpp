@@ -6,6 +6,7 @@ namespace {
 
 constexpr uint64_t kChunkHeaderSize = 8;
 constexpr uint64_t kFileHeaderSize = 12;
+constexpr uint32_t kIndexEntrySize = 16;
 // Real files have a handful (headers, padding, movie data, index, extension lists); a file of
 // countless tiny chunks would make the walk itself slow.
 constexpr int kMaxTopLevelChunks = 4096;
@@ -15,6 +16,9 @@ constexpr int kMaxMovieEntries = 4 * 1024 * 1024;
 // A page: many audio blocks and small frames to a read, and no more than a page read at each
 // large frame (a larger block would read most of a file of large frames).
 constexpr size_t kBlockSize = 4096;
+// The header list and the tags' list are read whole by the platform's graph building: 256 MB of
+// them cost it a second, 2 GB do not come back. Real ones hold a few kilobytes.
+constexpr uint32_t kMaxListSize = 16 * 1024 * 1024;
 // Zeros where a chunk should start end a file well once it has its index: the platform reads the
 // index and leaves the rest alone (a gigabyte of them costs it nothing). Without one it walks them
 // eight bytes at a time, about 0.2 ms a step: this many add under half a second, a megabyte
@@ -42,6 +46,7 @@ bool AviLayoutCheck::LooksPlayable() {
     const uint64_t fileSize = m_source.Size();
     uint64_t position = kFileHeaderSize;
     bool bIndexed = false;
+    bool bAfterMovieList = false;
     for (int n = 0; position + kChunkHeaderSize <= fileSize; ++n) {
         Chunk chunk;
         if (n == kMaxTopLevelChunks || !ReadChunk(position, chunk)) return false;
@@ -51,16 +56,21 @@ bool AviLayoutCheck::LooksPlayable() {
         // Extension parts ("RIFF" "AVIX") follow the first one: their chunks are walked in turn.
         if (Is(chunk.id, "RIFF")) {
             position = data + 4;
+            bAfterMovieList = false;
             continue;
         }
         // A recording cut short ends inside its movie list: only that list may run past the end.
-        if (IsMovieList(chunk, data)) {
+        const bool bMovieList = IsMovieList(chunk, data);
+        if (bMovieList) {
             const uint64_t end = FitsAt(data, chunk) ? data + chunk.size : fileSize;
             if (!MovieEntriesAreNamed(data + 4, end)) return false;
-        } else if (!FitsAt(data, chunk)) {
+        } else if (!FitsAt(data, chunk) || (Is(chunk.id, "LIST") && chunk.size > kMaxListSize)) {
             return false;
         }
-        bIndexed = bIndexed || Is(chunk.id, "idx1");
+        // The platform looks for the index only right after the movie list; without one there, or
+        // with one that holds no entry, it walks the whole file a chunk at a time, zeros included.
+        bIndexed = bIndexed || (bAfterMovieList && Is(chunk.id, "idx1") && HasNamedEntry(data, chunk));
+        bAfterMovieList = bMovieList;
         position = data + chunk.size + (chunk.size & 1);
     }
     return true;
@@ -90,6 +100,11 @@ bool AviLayoutCheck::ReadChunk(uint64_t position, Chunk& chunk) {
 bool AviLayoutCheck::IsMovieList(const Chunk& chunk, uint64_t data) {
     char listType[4];
     return Is(chunk.id, "LIST") && chunk.size >= 4 && ReadFourCC(data, listType) && Is(listType, "movi");
+}
+
+bool AviLayoutCheck::HasNamedEntry(uint64_t data, const Chunk& index) {
+    char id[4];
+    return index.size >= kIndexEntrySize && ReadFourCC(data, id) && IsNamed(id);
 }
 
 bool AviLayoutCheck::ReadFourCC(uint64_t position, char (&id)[4]) {

@@ -3,6 +3,7 @@
 # one fresh Wine process per shape and measure:
 #   check_ms            the layout check alone, the best of three, and its answer
 #   open_ms             the extractor's OpenFile, to its result
+#   render_ms           the platform's bare RenderFile of the file, to its result
 #   cancel_to_close_ms  the frame-extraction dialog, Cancel pressed CANCEL_MS after it opened,
 #                       to its close (its own 500 ms close delay included), and to the worker's
 #                       report of the end (worker_end_ms, negative when the run was over before
@@ -21,8 +22,8 @@ one_shape() {
     folder="$(winepath -w "$WORK")\\$shape"
     mkdir -p "$WORK/$shape"
     bench() { (cd "$BUILD_DIR/bin" && wine snapshot_cancel_bench.exe "$folder" "$shape" "$@" </dev/null 2>&1 | tr -d '\r'); }
-    printf '%s\t%s\t%s\t%s\n' "$shape" "$(bench check)" "$(bench open 0 "$LIMIT_S")" \
-           "$(bench dialog "$CANCEL_MS" "$LIMIT_S")"
+    printf '%s\t%s\t%s\t%s\t%s\n' "$shape" "$(bench check)" "$(bench open 0 "$LIMIT_S")" \
+           "$(bench render 0 "$LIMIT_S")" "$(bench dialog "$CANCEL_MS" "$LIMIT_S")"
     rm -rf "${WORK:?}/$shape"
 }
 

@@ -31,14 +31,18 @@ std::wstring WriteBytes(const StagingFolder& folder, const wchar_t* pszName, con
 }
 
 // The bytes, then zeros up to the size, as a sparse file: nothing of the gigabyte is written.
+// The bytes, zeros up to llSize, then the tail: nothing is written for the zeros.
 std::wstring WriteSparse(const StagingFolder& folder, const wchar_t* pszName, const std::vector<uint8_t>& bytes,
-                         LONGLONG llSize) {
+                         LONGLONG llSize, const std::vector<uint8_t>& tail = {}) {
     std::wstring path = WriteBytes(folder, pszName, std::string(bytes.begin(), bytes.end()));
     ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size;
     size.QuadPart = llSize;
     bool bSized = file.IsValid() && SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get());
-    return bSized ? path : std::wstring();
+    DWORD nWritten = 0;
+    bool bTail = tail.empty() || (WriteFile(file.Get(), tail.data(), DWORD(tail.size()), &nWritten, nullptr) &&
+                                  nWritten == tail.size());
+    return bSized && bTail ? path : std::wstring();
 }
 
 const LONGLONG kGigabyte = 1024LL * 1024 * 1024;
@@ -272,22 +276,28 @@ TEST_F(StandinEngineTest, AviFilesOfZerosAreRefusedQuicklyAndTheEngineStaysUsabl
     REQUIRE_TEST_VIDEO();
     std::vector<uint8_t> hugeRiff = IndexlessVideo();
     AviFixture::StoreLe32(hugeRiff, 4, 0xFFFFFFF0);
+    AviFixture indexed;
+    indexed.frames = 10;
+    const AviFixture::SparseFile hugeHeader = AviFixture::ZerosBeforeMovieList(indexed.Bytes(), "hdrl", 2 * kGigabyte);
     struct Case {
         const char* pszName;
         std::vector<uint8_t> bytes;
         LONGLONG llSize;
+        std::vector<uint8_t> tail = {};
     };
     const Case cases[] = {
         {"header and frames, then a gigabyte of zeros", IndexlessVideo(), kGigabyte},
         {"the same with a RIFF size near 4 GB", hugeRiff, kGigabyte},
         {"a movi list of frames running on in a gigabyte of zeros", MovieListRunningOnInZeros(true), 0},
         {"a movi list of nothing but a gigabyte of zeros", MovieListRunningOnInZeros(false), 0},
+        {"a header list over 2 GB of zeros, the frames and the index after", hugeHeader.head,
+         LONGLONG(hugeHeader.head.size() + hugeHeader.zeros), hugeHeader.tail},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         std::vector<uint8_t> bytes = c.bytes;
         LONGLONG llSize = c.llSize ? c.llSize : LONGLONG(bytes.size()) + kGigabyte;
-        std::wstring path = WriteSparse(m_folder, L"zeros.avi", bytes, llSize);
+        std::wstring path = WriteSparse(m_folder, L"zeros.avi", bytes, llSize, c.tail);
         ASSERT_FALSE(path.empty());
         DWORD dwStart = GetTickCount();
         EXPECT_EQ(Load(path), -1);

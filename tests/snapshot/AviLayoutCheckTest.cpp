@@ -83,11 +83,31 @@ TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFi
     const std::vector<uint8_t> extension =
         Joined(indexed, Bytes(std::string("RIFF\x1C\0\0\0AVIXLIST\x10\0\0\0movi00db\x04\0\0\0abcd", 36)));
 
+    // Indexes where the platform does not look for them or cannot use them, each before zeros.
+    const size_t indexAt = size_t(AviFixture::FindTopLevelChunk(indexed, "idx1"));
+    const std::vector<uint8_t> frames(indexed.begin(), indexed.begin() + indexAt);
+    const std::vector<uint8_t> index(indexed.begin() + indexAt, indexed.end());
+    const std::vector<uint8_t> emptyIndex = Joined(frames, Bytes(std::string("idx1\0\0\0\0", 8)));
+    std::vector<uint8_t> indexOfZeros = Joined(frames, Bytes(std::string("idx1\x10\0\0\0", 8)));
+    indexOfZeros.resize(indexOfZeros.size() + 16);
+    const std::vector<uint8_t> junkBeforeIndex = Joined(Joined(frames, Bytes(std::string("JUNK\0\0\0\0", 8))), index);
+    const size_t moviList = MoviOffset(indexed) - 8;
+    std::vector<uint8_t> indexBeforeFrames =
+        Joined(std::vector<uint8_t>(indexed.begin(), indexed.begin() + moviList), index);
+    indexBeforeFrames = Joined(indexBeforeFrames, std::vector<uint8_t>(frames.begin() + moviList, frames.end()));
+
+    const uint64_t kListContent = 16 * 1024 * 1024 - 4096;  // a list of at most 16 MB with it
+    const auto largestHeader = AviFixture::ZerosBeforeMovieList(indexed, "hdrl", kListContent);
+    const auto hugeHeader = AviFixture::ZerosBeforeMovieList(indexed, "hdrl", 2 * kGigabyte);
+    const auto hugeTags = AviFixture::ZerosBeforeMovieList(indexed, "INFO", 2 * kGigabyte);
+    const auto hugeJunk = AviFixture::ZerosBeforeMovieList(indexed, "JUNK", 2 * kGigabyte);
+
     struct Case {
         const char* pszName;
         std::vector<uint8_t> head;
         uint64_t zeros;
         bool bPlayable;
+        std::vector<uint8_t> tail = {};
     };
     const Case cases[] = {
         {"indexed video", indexed, 0, true},
@@ -110,10 +130,23 @@ TEST(AviLayoutCheck, PassesRealLayoutsAndRefusesRunsOfZerosAndChunksOutsideTheFi
         {"a frame running past its movie list", entryPastItsList, 0, false},
         {"as many top-level chunks as a real file could hold", EmptyJunkChunks(4096), 0, true},
         {"more top-level chunks than any real file", EmptyJunkChunks(4097), 0, false},
+        {"an empty index, then 2 GB of zeros", emptyIndex, 2 * kGigabyte, false},
+        {"an index of zeros, then 2 GB of zeros", indexOfZeros, 2 * kGigabyte, false},
+        {"a JUNK chunk between the frames and the index, then 2 GB of zeros", junkBeforeIndex, 2 * kGigabyte, false},
+        {"the index before the frames, then 2 GB of zeros", indexBeforeFrames, 2 * kGigabyte, false},
+        {"frames, 2 GB of zeros, then the index", frames, 2 * kGigabyte, false, index},
+        {"a header list of 16 MB, the frames and the index after", largestHeader.head, largestHeader.zeros, true,
+         largestHeader.tail},
+        {"a header list over 2 GB of zeros, the frames and the index after", hugeHeader.head, hugeHeader.zeros, false,
+         hugeHeader.tail},
+        {"a tags list over 2 GB of zeros, the frames and the index after", hugeTags.head, hugeTags.zeros, false,
+         hugeTags.tail},
+        {"a JUNK chunk over 2 GB of zeros, the frames and the index after", hugeJunk.head, hugeJunk.zeros, true,
+         hugeJunk.tail},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        SpanByteSource source(c.head, c.zeros);
+        SpanByteSource source(c.head, c.zeros, c.tail);
         EXPECT_EQ(AviLayoutCheck(source).LooksPlayable(), c.bPlayable);
         // A chunk header at a time, never a walk through the zeros.
         EXPECT_LT(source.Calls(), 20000u);

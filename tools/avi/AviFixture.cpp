@@ -240,6 +240,35 @@ int AviFixture::DecodeFrameNumber(const uint8_t* topDownBgr, int stride, int wid
     return value;
 }
 
+AviFixture::SparseFile AviFixture::ZerosBeforeMovieList(const std::vector<uint8_t>& file, const char* container,
+                                                        uint64_t zeros) {
+    size_t movi = 12;
+    while (movi + 12 <= file.size() &&
+           !(std::memcmp(file.data() + movi, "LIST", 4) == 0 && std::memcmp(file.data() + movi + 8, "movi", 4) == 0)) {
+        const uint32_t size = uint32_t(file[movi + 4]) | uint32_t(file[movi + 5]) << 8 |
+                              uint32_t(file[movi + 6]) << 16 | uint32_t(file[movi + 7]) << 24;
+        movi += 8 + size_t(size) + (size & 1);
+    }
+    SparseFile sparse{std::vector<uint8_t>(file.begin(), file.begin() + movi), zeros,
+                      std::vector<uint8_t>(file.begin() + movi, file.end())};
+    RiffWriter w;
+    w.bytes = sparse.head;
+    const std::string type = container;
+    if (type == "hdrl") {
+        const size_t hdrl = size_t(FindTopLevelChunk(w.bytes, "LIST"));
+        StoreLe32(w.bytes, hdrl + 4, uint32_t(w.bytes.size() - hdrl - 8 + 8 + zeros));
+    } else if (type != "JUNK") {
+        w.FourCC("LIST");
+        w.Le32(uint32_t(4 + 8 + zeros));
+        w.FourCC(container);
+    }
+    w.FourCC("JUNK");
+    w.Le32(uint32_t(zeros));
+    StoreLe32(w.bytes, 4, uint32_t(w.bytes.size() - 8 + zeros + sparse.tail.size()));
+    sparse.head = std::move(w.bytes);
+    return sparse;
+}
+
 long AviFixture::FindTopLevelChunk(const std::vector<uint8_t>& file, const char* id) {
     size_t at = 12;
     while (at + 8 <= file.size()) {

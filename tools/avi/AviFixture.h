@@ -41,6 +41,17 @@ struct AviFixture {
     };
     static std::vector<uint8_t> WithEntries(const std::vector<Entry>& entries);
 
+    // A file of gigabytes in three parts, the zeros between stored as their count only.
+    struct SparseFile {
+        std::vector<uint8_t> head;
+        uint64_t zeros;
+        std::vector<uint8_t> tail;
+    };
+    // The file with zeros before its movie list: the data of a JUNK chunk at the end of its
+    // header list (container "hdrl"), of a list of another type of its own (e.g. "INFO"), or of a
+    // JUNK chunk alone ("JUNK"); the RIFF size covers the whole.
+    static SparseFile ZerosBeforeMovieList(const std::vector<uint8_t>& file, const char* container, uint64_t zeros);
+
     // Offset of the first top-level chunk with this id (its header), or -1.
     static long FindTopLevelChunk(const std::vector<uint8_t>& file, const char* id);
     static void StoreLe32(std::vector<uint8_t>& file, size_t offset, uint32_t value);

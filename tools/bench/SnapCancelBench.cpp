@@ -3,23 +3,28 @@
 // can only be left by ending the process:
 //   check   milliseconds of the layout check alone (the best of three), and its answer
 //   open    milliseconds of the extractor's OpenFile (layout check, index, graph), and its result
+//   render  milliseconds of the platform's bare RenderFile of the file (no layout check), and its
+//           result
 //   dialog  the frame-extraction dialog with Cancel pressed after CANCEL_MS: milliseconds from
 //           Cancel to the dialog's close (its own 500 ms close delay included), or from the start
 //           when it closed before Cancel; from the same moment to the worker's report of the
 //           end; and whether it wrote files
 // A measure still running after LIMIT_S seconds prints "> LIMIT_S s" and ends the process.
-// Usage: snapshot_cancel_bench.exe FOLDER SHAPE check|open|dialog [CANCEL_MS [LIMIT_S]]
+// Usage: snapshot_cancel_bench.exe FOLDER SHAPE check|open|render|dialog [CANCEL_MS [LIMIT_S]]
 //        snapshot_cancel_bench.exe --shapes   (the shapes' names, one a line)
 #include <windows.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <thread>
 
 #include "AviFixture.h"
 #include "CModuleState.h"
+#include "ComApartment.h"
+#include "ComPtr.h"
 #include "ScopedHandle.h"
 #include "ScopedLibrary.h"
 // The dialog brings the extractor.
@@ -34,7 +39,8 @@ constexpr uint64_t kGigabyte = 1024ULL * 1024 * 1024;
 struct Shape {
     const wchar_t* pszName;
     std::vector<uint8_t> head;
-    uint64_t llSize;  // the file's size; beyond the head it is zeros
+    uint64_t llSize;                 // the file's size; beyond the head it is zeros
+    std::vector<uint8_t> tail = {};  // the file's last bytes, after the zeros
 };
 
 AviFixture Video(uint32_t frames, bool bIndex) {
@@ -76,6 +82,59 @@ std::vector<uint8_t> WithRiffSize(std::vector<uint8_t> file, uint32_t size) {
     return file;
 }
 
+// The indexed video's chunks before its index, and its index.
+std::pair<std::vector<uint8_t>, std::vector<uint8_t>> SplitAtIndex(const std::vector<uint8_t>& indexed) {
+    const size_t at = size_t(AviFixture::FindTopLevelChunk(indexed, "idx1"));
+    return {std::vector<uint8_t>(indexed.begin(), indexed.begin() + at),
+            std::vector<uint8_t>(indexed.begin() + at, indexed.end())};
+}
+
+// A top-level chunk header of this id and size (its data the zeros that follow).
+std::vector<uint8_t> ChunkHeader(const char* id, uint32_t size) {
+    std::vector<uint8_t> header(id, id + 4);
+    header.resize(8);
+    AviFixture::StoreLe32(header, 4, size);
+    return header;
+}
+
+std::vector<uint8_t> Joined(std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The indexed video with so many zeros in a list of this type (or a JUNK chunk) before its frames.
+Shape ZerosBeforeFrames(const wchar_t* pszName, const char* container, uint64_t zeros) {
+    AviFixture::SparseFile file = AviFixture::ZerosBeforeMovieList(Video(100, true).Bytes(), container, zeros);
+    return {pszName, file.head, file.head.size() + file.zeros, file.tail};
+}
+
+// 2 GB files with an index: after the zeros, where the platform does not look for it; before
+// them, where it reads it; empty; or where it does not look for it.
+std::vector<Shape> IndexAndZeros() {
+    const auto parts = SplitAtIndex(Video(100, true).Bytes());
+    const std::vector<uint8_t> indexed = Joined(parts.first, parts.second);
+    const uint64_t size = 2 * kGigabyte;
+    const uint64_t gap = size - parts.first.size() - parts.second.size();
+    std::vector<uint8_t> riffCovering = WithRiffSize(parts.first, uint32_t(size - 8));
+    std::vector<uint8_t> junk = Joined(riffCovering, ChunkHeader("JUNK", uint32_t(gap - 8)));
+    const std::vector<uint8_t> emptyIndex = Joined(parts.first, ChunkHeader("idx1", 0));
+    std::vector<uint8_t> junkThenIndex = Joined(Joined(parts.first, ChunkHeader("JUNK", 8)), std::vector<uint8_t>(8));
+    junkThenIndex = Joined(junkThenIndex, parts.second);
+    const size_t moviList = MoviOffset(indexed) - 8;
+    std::vector<uint8_t> indexFirst(indexed.begin(), indexed.begin() + moviList);
+    indexFirst = Joined(Joined(indexFirst, parts.second),
+                        std::vector<uint8_t>(indexed.begin() + moviList, indexed.begin() + parts.first.size()));
+    return {
+        {L"d-frames-2GB-zeros-then-index", parts.first, size - parts.second.size(), parts.second},
+        {L"e-same-with-riff-size-to-the-end", riffCovering, size - parts.second.size(), parts.second},
+        {L"JUNK-over-2GB-zeros-then-index", junk, size - parts.second.size(), parts.second},
+        {L"indexed-then-zeros-to-2GB", indexed, size},
+        {L"empty-index-then-zeros-to-2GB", emptyIndex, size},
+        {L"JUNK-then-index-then-zeros-to-2GB", junkThenIndex, size},
+        {L"index-before-frames-then-zeros-to-2GB", indexFirst, size},
+    };
+}
+
 std::vector<Shape> Shapes() {
     const std::vector<uint8_t> indexed = Video(100, true).Bytes(), indexless = Video(10, false).Bytes();
     AviFixture many = Video(1000000, true);
@@ -86,7 +145,7 @@ std::vector<Shape> Shapes() {
     manyIndexless.frames = 100000;
     manyIndexless.index = false;
     const std::vector<uint8_t> movi = MovieListOverZeros(kGigabyte);
-    return {
+    std::vector<Shape> shapes = {
         {L"valid-indexed", indexed, indexed.size()},
         {L"valid-indexless", indexless, indexless.size()},
         {L"valid-1M-frames", many.Bytes(), 0},
@@ -102,6 +161,13 @@ std::vector<Shape> Shapes() {
         {L"valid-indexless-100k-frames", manyIndexless.Bytes(), 0},
         {L"movi-list-of-1M-empty-entries", MovieListOfEmptyEntries(), 0},
     };
+    for (Shape& shape : IndexAndZeros()) shapes.push_back(std::move(shape));
+    shapes.push_back(ZerosBeforeFrames(L"header-list-over-16MB-zeros", "hdrl", 16 * 1024 * 1024 - 4096));
+    shapes.push_back(ZerosBeforeFrames(L"header-list-over-256MB-zeros", "hdrl", 256 * 1024 * 1024));
+    shapes.push_back(ZerosBeforeFrames(L"header-list-over-2GB-zeros", "hdrl", 2 * kGigabyte));
+    shapes.push_back(ZerosBeforeFrames(L"tags-list-over-2GB-zeros", "INFO", 2 * kGigabyte));
+    shapes.push_back(ZerosBeforeFrames(L"JUNK-chunk-over-2GB-zeros", "JUNK", 2 * kGigabyte));
+    return shapes;
 }
 
 bool WriteSparse(const std::wstring& path, const Shape& shape) {
@@ -111,7 +177,10 @@ bool WriteSparse(const std::wstring& path, const Shape& shape) {
         return false;
     LARGE_INTEGER size;
     size.QuadPart = LONGLONG(shape.llSize > shape.head.size() ? shape.llSize : shape.head.size());
-    return ::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && ::SetEndOfFile(file.Get());
+    if (!::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.Get())) return false;
+    return shape.tail.empty() ||
+           (::WriteFile(file.Get(), shape.tail.data(), DWORD(shape.tail.size()), &nWritten, nullptr) &&
+            nWritten == shape.tail.size());
 }
 
 double MillisecondsSince(const LARGE_INTEGER& from) {
@@ -157,6 +226,21 @@ int TimeOpen(const std::wstring& path, int nLimitS) {
     bDone = true;
     std::wprintf(L"open_ms\t%.1f\t0x%08lx\n", MillisecondsSince(from), static_cast<unsigned long>(hr));
     extract.Reset();
+    return 0;
+}
+
+int TimeRender(const std::wstring& path, int nLimitS) {
+    static std::atomic<bool> bDone{false};
+    Watchdog(bDone, nLimitS, L"render_ms");
+    ComApartment com(COINIT_MULTITHREADED);
+    ComPtr<IGraphBuilder> graph;
+    HRESULT hr =
+        ::CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, graph.AsVoid());
+    LARGE_INTEGER from;
+    ::QueryPerformanceCounter(&from);
+    if (SUCCEEDED(hr)) hr = graph->RenderFile(path.c_str(), nullptr);
+    bDone = true;
+    std::wprintf(L"render_ms\t%.1f\t0x%08lx\n", MillisecondsSince(from), static_cast<unsigned long>(hr));
     return 0;
 }
 
@@ -225,7 +309,8 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc < 4) {
-        std::fwprintf(stderr, L"usage: snapshot_cancel_bench FOLDER SHAPE check|open|dialog [CANCEL_MS [LIMIT_S]]\n");
+        std::fwprintf(stderr,
+                      L"usage: snapshot_cancel_bench FOLDER SHAPE check|open|render|dialog [CANCEL_MS [LIMIT_S]]\n");
         return 2;
     }
     const std::wstring folder = argv[1], mode = argv[3];
@@ -240,6 +325,7 @@ int wmain(int argc, wchar_t** argv) {
         }
         if (mode == L"check") return TimeCheck(path);
         if (mode == L"open") return TimeOpen(path, nLimitS);
+        if (mode == L"render") return TimeRender(path, nLimitS);
         if (mode == L"dialog") return TimeDialog(path, folder, nCancelMs, nLimitS);
     }
     std::fwprintf(stderr, L"unknown shape or measure\n");
