@@ -118,12 +118,11 @@ bool Mp4SampleTableReader::ForEachChild(const Box& parent, Visit visit) {
 }
 
 bool Mp4SampleTableReader::FindMovie(Box* pMovie) {
-    Box file;
-    file.end = m_source.Size();
+    const uint64_t end = m_source.Size();
     bool bFound = false;
     // Each top-level box moves the walk on by its size, at least 8 bytes; the walk stops at moov.
-    for (uint64_t position = 0; !bFound && file.end - position >= kBoxHeaderSize;) {
-        if (!ReadBox(position, file.end, pMovie)) return false;
+    for (uint64_t position = 0; !bFound && end - position >= kBoxHeaderSize;) {
+        if (!ReadBox(position, end, pMovie)) return false;
         bFound = pMovie->type == FourCC("moov");
         position = pMovie->end;
     }
