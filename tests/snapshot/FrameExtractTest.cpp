@@ -389,11 +389,12 @@ TEST_F(FrameExtractTest, DecodedFramesReachTheCallbackUnconvertedWhenAsked) {
 // the fixture's bar codes): the key frames and frame times come from the sample tables, and the
 // frames delivered are ffmpeg's own decode of the frames from the start time on.
 TEST_F(FrameExtractTest, Mp4FramesAreTheFramesAtTheStartTime) {
-    const std::wstring mp4 = L"snapshot-h264.mp4", mov = L"snapshot-h264.mov";
-    if (!SnapTestFiles::Exists(mp4) || !SnapTestFiles::Exists(mov))
-        GTEST_SKIP() << "no snapshot-h264.mp4/.mov (ffmpeg missing at build time)";
-    // Frame n of the MOV starts at n * 1001/30000 s.
+    const std::wstring mp4 = L"snapshot-h264.mp4", mov = L"snapshot-h264.mov", delayed = L"snapshot-h264-delayed.mp4";
+    if (!SnapTestFiles::Exists(mp4) || !SnapTestFiles::Exists(mov) || !SnapTestFiles::Exists(delayed))
+        GTEST_SKIP() << "no snapshot-h264.mp4/.mov/-delayed.mp4 (ffmpeg missing at build time)";
+    // Frame n of the MOV starts at n * 1001/30000 s, of the delayed MP4 half a second after the MP4's.
     auto movStart = [](LONGLONG n) { return n * 10000000 * 1001 / 30000; };
+    const LONGLONG llDelay = 5000000;
     struct Case {
         const char* name;
         const std::wstring* file;
@@ -412,12 +413,16 @@ TEST_F(FrameExtractTest, Mp4FramesAreTheFramesAtTheStartTime) {
         {"MOV, on key frame 120", &mov, movStart(120), 120, 0, L"Key frame 2 = 120"},
         {"MOV, one before key frame 120", &mov, movStart(119), 119, 59, L"Key frame 1 = 60"},
         {"MOV, mid-GOP", &mov, movStart(150), 150, 30, L"Key frame 2 = 120"},
+        {"an empty edit first, one before key frame 150", &delayed, llDelay + 149 * kFrameTime, 149, 49,
+         L"Key frame 2 = 100"},
+        {"an empty edit first, mid-GOP", &delayed, llDelay + 265 * kFrameTime, 265, 15, L"Key frame 5 = 250"},
     };
     const size_t nFrameBytes = size_t(AviFixture::RowStride(kWidth)) * kHeight;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReferenceFrames reference;
-        ASSERT_TRUE(reference.Load(*c.file, nFrameBytes));
+        // The delayed MP4 holds the MP4's frames.
+        ASSERT_TRUE(reference.Load(c.file == &delayed ? mp4 : *c.file, nFrameBytes));
         ASSERT_GE(reference.Count(), size_t(c.firstFrame + 30));
         Delivery delivery;
         delivery.keepPixels = true;
