@@ -95,6 +95,8 @@ int wmain(int argc, wchar_t** argv) {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (viewer.HandleKey(msg)) continue;
+        // Tab and Shift+Tab move through the preview window's buttons.
+        if (IsDialogMessageW(viewer.MainWindow(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -106,7 +106,10 @@ void DemoViewer::ShowTitle(bool bShown) {
 }
 
 bool DemoViewer::HandleKey(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.hwnd != m_hMain && !IsChild(m_hMain, msg.hwnd))) return false;
+    if (msg.message != WM_KEYDOWN) return false;
+    // In full screen the keys go to the preview's full-screen windows, which are not ours.
+    const bool bFullScreen = GetStatus(m_hPreview) == PV_STATUS_FULLSCREEN;
+    if (msg.hwnd != m_hMain && !IsChild(m_hMain, msg.hwnd) && !bFullScreen) return false;
     switch (msg.wParam) {
         case VK_LEFT:
             Step(-1);
@@ -116,7 +119,7 @@ bool DemoViewer::HandleKey(const MSG& msg) {
             return true;
         case VK_ESCAPE:
             // In full screen Escape belongs to the preview window: it leaves full screen.
-            if (GetStatus(m_hPreview) == PV_STATUS_FULLSCREEN) return false;
+            if (bFullScreen) return false;
             PostMessageW(m_hMain, WM_CLOSE, 0, 0);
             return true;
         case 'O':

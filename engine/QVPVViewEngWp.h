@@ -25,6 +25,9 @@ public:
     // for it. The binding calls nothing afterwards.
     void HandOverToMessageLoop();
 
+    // The engine's drawing window, which takes the keys; null when there is none.
+    HWND View() const { return m_hEngineView; }
+
     // Neutral result 0.
     int PutMessageDrain(HWND hDrain);
     int IsPlaying();

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "AFX_MAINTAIN_STATE2.h"
+#include "ModelessDialogKeys.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 CDialog::~CDialog() {
     // Unbind first: the window's last messages then reach no half-destroyed object.
     HWND hWnd = m_hWnd;
+    fw::RemoveModelessDialog(hWnd);
     Unbind();
     if (hWnd && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
 }
@@ -93,7 +95,10 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The template's anchoring runs before the dialog's own size handling sees the new size.
     if (message == WM_SIZE) m_anchors.Apply(m_hWnd);
     // The tips' popup belongs to the top-level window, which may outlive a child dialog.
-    if (message == WM_DESTROY) m_childTips.DestroyWindow();
+    if (message == WM_DESTROY) {
+        m_childTips.DestroyWindow();
+        fw::RemoveModelessDialog(m_hWnd);
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -105,6 +110,8 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRes
 BOOL CDialog::InitDialog(HWND hDlg) {
     Bind(hDlg);
     m_anchors.Load(AfxGetResourceHandle(), m_nIDTemplate, hDlg);
+    // A child dialog is reached through its top-level window's navigation, a modal one has its own.
+    if (!m_bModal && !(::GetWindowLongW(hDlg, GWL_STYLE) & WS_CHILD)) fw::AddModelessDialog(hDlg);
     KeepAlive keep(this);
     try {
         return OnInitDialog();

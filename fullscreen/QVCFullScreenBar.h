@@ -48,6 +48,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Escape with the focus in the bar leaves full screen, as the exit button does.
+    void OnCancel() override { OnExit(); }
     // The text of the tip about to show, worked out from the control under the cursor; nID is
     // that of the requesting tooltip control.
     virtual BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);

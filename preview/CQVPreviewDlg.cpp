@@ -57,6 +57,7 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnPoint(WM_LBUTTONDBLCLK, fw::Coords::Signed, &CQVPreviewDlg::OnDoubleClick),
     fw::OnMessage(WM_PV_TOGGLEFULLSCREEN, &CQVPreviewDlg::OnToggleFullScreen),
     fw::OnKey(WM_PV_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
+    fw::OnKey(WM_KEYDOWN, &CQVPreviewDlg::OnEngineKeyDown),
     fw::OnPoint(WM_PV_MOUSEMOVE, fw::Coords::Unsigned, &CQVPreviewDlg::OnEngineMouseMove),
     fw::OnWheel(WM_PV_MOUSEWHEEL, &CQVPreviewDlg::OnEngineMouseWheel),
     fw::OnMessage(WM_PV_PLAYSTOPPED, &CQVPreviewDlg::OnPlayStopped),

@@ -166,7 +166,17 @@ private:
 
     // Full screen and input
     void OnToggleFullScreen();
+    // Keys of the engine's window and of this one: Escape, Space, Enter and F11, plus and minus,
+    // Tab and Shift+Tab.
     void OnEngineKeyDown(UINT nVirtKey);
+    void OnEscape();
+    // One zoom step of a photo in or out, as the wheel takes it.
+    void ZoomStep(BOOL bIn);
+    // Tab from the engine's window, which the dialog manager cannot leave: the next control of the
+    // host's window, or of the full-screen bar in full screen.
+    void MoveFocusOn(BOOL bBackwards);
+    // Full screen gives the keys to the engine's full-screen window; leaving gives them back.
+    void FocusForFullScreen();
     void OnEngineMouseMove(POINT pt);
     void OnEngineMouseWheel(UINT nKeys, short nDelta);
     void OnDoubleClick(POINT pt);
@@ -234,4 +244,5 @@ private:
     QVMediaExtensions m_hostMedia;
     // The last load failed: the engine holds no media, and the path names a file it could not show.
     BOOL m_bLoadFailed = FALSE;
+    HWND m_hFocusBeforeFullScreen = nullptr;
 };

@@ -18,6 +18,7 @@ const int kRevealThreshold = 3;
 
 void CQVPreviewDlg::OnToggleFullScreen() {
     if (m_bCropMode) return;
+    if (!m_bFullScreen) m_hFocusBeforeFullScreen = ::GetFocus();
     if (m_pEngine) m_pEngine->SetFullScreen(m_bFullScreen ? 0 : 1);
     m_bFullScreen = !m_bFullScreen;
     // The bar played the video to its end: the windowed controls catch up.
@@ -26,6 +27,23 @@ void CQVPreviewDlg::OnToggleFullScreen() {
     ShowFullScreenBar(m_bFullScreen);
     // An unsaved crop must be saved or dropped in the window before another file is shown.
     if (m_bCropUnsaved && m_pFullScreenBar && m_pFullScreenBar->IsWindow()) m_pFullScreenBar->HideNavigation();
+    FocusForFullScreen();
+}
+
+void CQVPreviewDlg::FocusForFullScreen() {
+    HWND hView = m_pEngine ? m_pEngine->View() : nullptr;
+    if (m_bFullScreen) {
+        if (!hView) return;
+        ::SetForegroundWindow(hView);
+        ::SetFocus(hView);
+        return;
+    }
+    // Back to where the keys were, or to the picture when that window is gone.
+    HWND hFocus = ::IsWindow(m_hFocusBeforeFullScreen) ? m_hFocusBeforeFullScreen : hView;
+    m_hFocusBeforeFullScreen = nullptr;
+    if (!hFocus) return;
+    ::SetForegroundWindow(::GetAncestor(hFocus, GA_ROOT));
+    ::SetFocus(hFocus);
 }
 
 void CQVPreviewDlg::ShowFullScreenBar(BOOL bShow) {
@@ -74,7 +92,30 @@ QVCFullScreenBar* CQVPreviewDlg::FullScreenBarWindow() const {
 }
 
 void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
-    if (nVirtKey != VK_ESCAPE) return;
+    switch (nVirtKey) {
+        case VK_ESCAPE:
+            OnEscape();
+            break;
+        case VK_SPACE:
+            if (m_nMediaType == PV_MEDIA_VIDEO) TogglePlayPause();
+            break;
+        case VK_RETURN:
+        case VK_F11:
+            OnToggleFullScreen();
+            break;
+        case VK_ADD:
+        case VK_OEM_PLUS:
+        case VK_SUBTRACT:
+        case VK_OEM_MINUS:
+            if (m_nMediaType == PV_MEDIA_PHOTO) ZoomStep(nVirtKey == VK_ADD || nVirtKey == VK_OEM_PLUS);
+            break;
+        case VK_TAB:
+            MoveFocusOn(::GetKeyState(VK_SHIFT) < 0);
+            break;
+    }
+}
+
+void CQVPreviewDlg::OnEscape() {
     ::OutputDebugStringW(L"CQVPreviewDlg::OnFSKeyDown VK_ESCAPE\n");
     if (m_bCropMode) return;
     if (!m_bFullScreen) {
@@ -84,11 +125,24 @@ void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
     LeaveFullScreen();
 }
 
+void CQVPreviewDlg::MoveFocusOn(BOOL bBackwards) {
+    HWND hFrom = m_pEngine ? m_pEngine->View() : nullptr;
+    if (!hFrom || ::GetFocus() != hFrom) return;
+    QVCFullScreenBar* pBar = FullScreenBarWindow();
+    HWND hWithin = pBar ? pBar->m_hWnd : ::GetAncestor(m_hWnd, GA_ROOT);
+    if (pBar) {
+        pBar->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        hFrom = nullptr;  // the bar's first (or last) control
+    }
+    if (HWND hNext = ::GetNextDlgTabItem(hWithin, hFrom, bBackwards)) ::SetFocus(hNext);
+}
+
 void CQVPreviewDlg::LeaveFullScreen() {
     if (!m_bFullScreen) return;
     if (m_pEngine) m_pEngine->SetFullScreen(0);
     m_bFullScreen = FALSE;
     ShowFullScreenBar(FALSE);
+    FocusForFullScreen();
 }
 
 void CQVPreviewDlg::OnEngineMouseMove(POINT pt) {
@@ -112,14 +166,18 @@ void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {
     GetWindowRect(&rcWindow);
     if (!::PtInRect(&rcWindow, ptCursor)) return;
     if (nKeys != MK_CONTROL) return;
+    ZoomStep(nDelta >= 0);
+}
+
+void CQVPreviewDlg::ZoomStep(BOOL bIn) {
     m_nFitMode = PV_FIT_WINDOW;
     RefreshZoomButton();
     if (g_bWheelZoomInProgress) return;
     g_bWheelZoomInProgress = true;
-    if (nDelta < 0)
-        ZoomOut();
-    else
+    if (bIn)
         ZoomIn();
+    else
+        ZoomOut();
     g_bWheelZoomInProgress = false;
 }
 

@@ -90,6 +90,8 @@ int wmain(int argc, wchar_t** argv) {
     if (!LoadFile(g_hPreview, g_pszFile, 0)) fwprintf(stderr, L"cannot show %ls\n", g_pszFile);
 
     while (GetMessageW(&msg, NULL, 0, 0) > 0) {
+        /* Tab and Shift+Tab move through the preview window's buttons. */
+        if (IsDialogMessageW(g_hMain, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

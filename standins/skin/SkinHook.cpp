@@ -313,4 +313,12 @@ void SkinHook::PaintButton(HWND hButton, HDC hDC, const Button& button, SkinLook
     } else {
         look.DrawPicture(hDC, picture, rc, nSize, bDisabled);
     }
+    // The keyboard's place, in the skin's text colour, unless the window hides focus cues (as it
+    // does until the keyboard is used).
+    if (GetFocus() == hButton && !(SendMessageW(hButton, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        ScopedGdiObject<HPEN> ring(CreatePen(PS_SOLID, 1, colours.text));
+        ScopedSelectObject selectBrush(hDC, GetStockObject(NULL_BRUSH));
+        ScopedSelectObject selectPen(hDC, ring.Get());
+        RoundRect(hDC, rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2, 4, 4);
+    }
 }

@@ -48,19 +48,41 @@ TEST_F(HostFixture, EveryCloseGestureRaisesCloseAfterStoppingAndLeavesTheWindowA
     }
 }
 
-TEST_F(HostFixture, OnlyEscapeOfAllKeysDoesAnything) {
+// Keys from the engine, one after the other on a playing video: what each asks of the engine and
+// the status it leaves.
+TEST_F(HostFixture, KeysPlayPauseAndSwitchFullScreenOnAVideoOthersDoNothing) {
     HWND h = CreatePreview();
     ASSERT_NE(h, nullptr);
     Listen(h);
     ASSERT_EQ(api.LoadFile(h, MediaFile(L"clip.MPEG").c_str(), 0), 1);
     events.clear();
-    for (WPARAM key : {WPARAM('A'), WPARAM(VK_RETURN), WPARAM(VK_SPACE), WPARAM(VK_F11), WPARAM(VK_BACK),
-                       WPARAM(VK_ESCAPE + 0x100), WPARAM(0)}) {
-        SCOPED_TRACE(key);
+    using Calls = std::vector<std::wstring>;
+    struct Step {
+        WPARAM key;
+        Calls calls;
+        int nStatus;
+    };
+    const Step video[] = {
+        {'A', {}, PV_STATUS_PLAYING},
+        {VK_SPACE, {L"Pause(1)"}, PV_STATUS_PAUSED},
+        {VK_SPACE, {L"Play(1)"}, PV_STATUS_PLAYING},
+        {VK_RETURN,
+         {L"SetFullScreen(1, 1)", L"GetLLCurrentFrame(1)", L"SetLLCurrentFrame(0, 1)"},
+         PV_STATUS_FULLSCREEN},
+        {VK_F11, {L"SetFullScreen(0, 1)"}, PV_STATUS_PLAYING},
+        {VK_ADD, {}, PV_STATUS_PLAYING},  // zooms photos only
+        {VK_BACK, {}, PV_STATUS_PLAYING},
+        {VK_ESCAPE + 0x100, {}, PV_STATUS_PLAYING},
+        {0, {}, PV_STATUS_PLAYING},
+    };
+    for (const Step& step : video) {
+        SCOPED_TRACE(step.key);
         ClearLog();
-        EXPECT_EQ(Engine().SendToDrain(WM_PV_KEYDOWN, key, 0), 0);
-        EXPECT_EQ(Log(), std::vector<std::wstring>{});
-        EXPECT_EQ(api.GetStatus(h), PV_STATUS_PLAYING);
+        EXPECT_EQ(Engine().SendToDrain(WM_PV_KEYDOWN, step.key, 0), 0);
+        EXPECT_EQ(Only(Log(), {L"Play", L"Pause", L"Stop", L"SetFullScreen", L"GetLLCurrentFrame", L"SetLLCurrentFrame",
+                               L"Zoom"}),
+                  step.calls);
+        EXPECT_EQ(api.GetStatus(h), step.nStatus);
     }
     EXPECT_TRUE(events.empty());
 }

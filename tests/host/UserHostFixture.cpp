@@ -43,7 +43,9 @@ void UserHostFixture::Pump(DWORD nMilliseconds) { PumpAsHost(host->Get(), nMilli
 
 bool UserHostFixture::ClickOn(HWND hWnd) {
     POINT pt = CentreOf(hWnd);
-    if (!MoveCursor(pt) || WindowFromPoint(pt) != hWnd) return false;
+    if (!MoveCursor(pt)) return false;
+    HWND hAt = WindowFromPoint(pt);
+    if (hAt != hWnd && !IsChild(hWnd, hAt)) return false;
     ClickAt(pt);
     return true;
 }

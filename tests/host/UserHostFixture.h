@@ -23,7 +23,7 @@ protected:
     // Runs the host's loop for about nMilliseconds.
     void Pump(DWORD nMilliseconds);
     // A click on the window's centre with the real pointer; false when the display does not
-    // move the pointer or another window lies over that point.
+    // move the pointer or a window other than it or its own lies over that point.
     bool ClickOn(HWND hWnd);
     std::string Bytes(const std::wstring& path) const;
 
