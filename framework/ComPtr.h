@@ -27,6 +27,12 @@ public:
         Reset();
         m_p = p;
     }
+    // Hands the reference over; nothing is held afterwards.
+    T* Detach() {
+        T* p = m_p;
+        m_p = nullptr;
+        return p;
+    }
 
 private:
     T* m_p = nullptr;

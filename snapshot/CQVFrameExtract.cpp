@@ -10,6 +10,7 @@
 #include "AviIndexReader.h"
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
+#include "GraphRelease.h"
 #include "Mp4SampleTableReader.h"
 #include "SampleGrabberCallback.h"
 #include "ScopedMediaType.h"
@@ -27,10 +28,6 @@ const CLSID kClsidH264Decoder = {0xFAAD2DBC, 0x6126, 0x469A, {0xB0, 0xA8, 0xBB, 
 // Nowhere by default: the debug output costs about 17 us a line under Wine, and a run that skips
 // a few hundred frames writes two lines for each.
 std::atomic<CQVFrameExtract::TraceSink> g_pfnTraceSink{nullptr};
-
-// How long a stream's end is waited for before its graph goes; a graph that does not report its
-// end goes all the same.
-const long kRunOutWaitMs = 500;
 
 // A value no conversion yields: some graphs report S_OK from ConvertTimeFormat without
 // writing the result.
@@ -116,53 +113,44 @@ void CQVFrameExtract::TraceLine(LPCWSTR pszFormat, ...) {
 }
 
 void CQVFrameExtract::Reset() {
+    ForgetFile();
+    ReleaseGraph();
+}
+
+void CQVFrameExtract::ResetInBackground() {
+    ForgetFile();
+    GraphRelease* pRelease = new (std::nothrow)
+        GraphRelease(m_pGraph, m_pBuilder, m_pSource, m_pGrabberFilter, m_pNullRenderer, m_pDecoder, ForgetGraph());
+    if (pRelease) {
+        GraphRelease::FinishInBackground(pRelease);
+    } else {
+        ReleaseGraph();
+    }
+}
+
+void CQVFrameExtract::ForgetFile() {
     m_keyFrames.clear();
     m_mp4Timeline = FrameTimeline();
     m_nTotalFrames = 0;
     m_fileClock = FrameClock();
     m_sampleRange = Rgb24Converter::Range::Limited;
     m_bOpened = FALSE;
-    ReleaseGraph();
 }
 
 void CQVFrameExtract::ReleaseGraph() {
-    // Only a graph whose video got connected has decoded frames to keep.
-    if (m_pGraph && m_nWidth > 0 && !m_bAborted) RunOutStream();
+    GraphRelease(m_pGraph, m_pBuilder, m_pSource, m_pGrabberFilter, m_pNullRenderer, m_pDecoder, ForgetGraph())
+        .Finish();
+}
+
+bool CQVFrameExtract::ForgetGraph() {
+    // Only a graph whose video got connected has decoded frames to keep; an aborted source can
+    // no longer be read.
+    const bool bRunOut = m_pGraph && m_nWidth > 0 && !m_bAborted;
     m_nWidth = 0;
     m_nHeight = 0;
     m_llAvgTimePerFrame = 0;
     m_converter = Rgb24Converter();
-    m_pDecoder.Reset();
-    m_pNullRenderer.Reset();
-    m_pGrabberFilter.Reset();
-    m_pSource.Reset();
-    m_pBuilder.Reset();
-    m_pGraph.Reset();
-}
-
-// The platform's decoding splitter keeps the frames it has decoded (a few frames a graph, for
-// good) unless its stream has ended when the graph stops. Sent to its end, the stream ends at
-// once, with nothing more to decode.
-void CQVFrameExtract::RunOutStream() {
-    ComPtr<IMediaSeeking> pSeeking;
-    ComPtr<IMediaControl> pControl;
-    ComPtr<IMediaEvent> pEvent;
-    if (FAILED(m_pGraph->QueryInterface(IID_IMediaSeeking, pSeeking.AsVoid())) ||
-        FAILED(m_pGraph->QueryInterface(IID_IMediaControl, pControl.AsVoid())) ||
-        FAILED(m_pGraph->QueryInterface(IID_IMediaEvent, pEvent.AsVoid())))
-        return;
-    LONGLONG llEnd = 0;
-    pSeeking->SetTimeFormat(&TIME_FORMAT_MEDIA_TIME);
-    if (SUCCEEDED(pSeeking->GetDuration(&llEnd)) &&
-        SUCCEEDED(
-            pSeeking->SetPositions(&llEnd, AM_SEEKING_AbsolutePositioning, &llEnd, AM_SEEKING_AbsolutePositioning)) &&
-        SUCCEEDED(pControl->Run())) {
-        long nCode;
-        pEvent->WaitForCompletion(kRunOutWaitMs, &nCode);
-    }
-    pControl->Stop();
-    // A sample of the run-out must not end the next run.
-    if (m_hDoneEvent.IsValid()) ::ResetEvent(m_hDoneEvent.Get());
+    return bRunOut;
 }
 
 BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {

@@ -56,6 +56,9 @@ public:
     // Releases the graph; the owner calls it on the thread that built the graph, before that
     // thread leaves COM.
     void Reset();
+    // The same, the graph run out and released on a thread of its own: returns at once. Only
+    // for a graph built in the multithreaded apartment.
+    void ResetInBackground();
 
     // Where the trace lines go; nowhere (null) unless a test listens.
     typedef void(WINAPI* TraceSink)(LPCWSTR pszLine);
@@ -67,8 +70,10 @@ private:
     HRESULT RenderThroughGrabber();
     bool ReadConnectedFormat();
     HRESULT FinishGraph();
+    void ForgetFile();
     void ReleaseGraph();
-    void RunOutStream();
+    // Clears what the graph told; true when its stream is to be run out before it goes.
+    bool ForgetGraph();
     void Deliver(BYTE* pBits, long nBytes);
     LONGLONG FindSeekPosition(IMediaSeeking* pSeeking, LONGLONG llStart);
     bool MediaTimeToFrame(IMediaSeeking* pSeeking, bool bFrameFormat, LONGLONG llTime, LONGLONG* pllFrame) const;

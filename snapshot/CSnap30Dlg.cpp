@@ -125,10 +125,10 @@ HRESULT CSnap30Dlg::RunExtraction() {
         ComApartment com(COINIT_MULTITHREADED);
         GdiplusSession gdiplus;
         hr = ExtractAndWrite();
-        // The dialog's closing pause covers the graph's release, which runs the stream out.
         PostMessage(WM_SNAP_FINISHED);
-        // The graph goes with the apartment it was made in.
-        m_extract.Reset();
+        // The graph's run-out and release (50-200 ms at 1080p) go on a thread of their own that
+        // joins this apartment: nobody waits for them, the dialog's close nor its starter.
+        m_extract.ResetInBackground();
     }
     return hr;
 }

@@ -24,6 +24,7 @@
 # Then the line "mjpeg levels: ours MIN-MAX, decode MIN-MAX", the luma range of the MJPEG case's
 # first file beside that of ffmpeg's decode of the same frame, with the PSNR between the two, and
 # the colour conversion of one 1920x1080 frame in each decoder layout, plain and SSE2 (median of 50).
+# Then the dialog itself: how long after its files are complete it closes, and its memory.
 # Output: tab-separated, a header line and one line per case.
 # Usage: BUILD_DIR=... tools/bench-snapshot.sh [RUNS]   (default 5)
 set -euo pipefail
@@ -206,3 +207,21 @@ bare
 echo "memory, bare graphs $(after_3_and_20 "$WORK/bare.txt" 2)"
 MALLOC_ARENA_MAX=1 bare
 echo "memory, bare graphs, one malloc arena $(after_3_and_20 "$WORK/bare.txt" 2)"
+
+# The frame-extraction dialog itself, 20 runs at 1920x1080 from frame 249 in one process inside a
+# virtual display: the median time from its files' completion to its end (its 500 ms pause
+# included), and resident memory after 3 and after 20 dialogs (the graphs are released behind it).
+qv_wineserver_stop
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+wineserver -w
+rm -rf "$WORK/dialog" && mkdir -p "$WORK/dialog"
+# Wine paths are asked for inside the display: a Wine process started outside it would leave a
+# wineserver behind that has none.
+qv_in_display bash -c 'source "$1"; qv_wineserver_start; cd "$BUILD_DIR/bin" &&
+    wine snapshot_bench.exe --dialog "$(winepath -w "$2")" "$3" "$(winepath -w "$4")" 20 </dev/null >"$5" 2>&1
+    rc=$?; qv_wineserver_stop; exit $rc' \
+    bash "$ROOT/tools/wine-env.sh" "$WORK/mpeg4-1920x1080.avi" $((249 * FRAME_100NS)) "$WORK/dialog" "$WORK/dialog.txt" ||
+    { cat "$WORK/dialog.txt" >&2; exit 1; }
+close=$(tr -d '\r' <"$WORK/dialog.txt" | cut -f1 | median)
+printf 'dialog closes %.0f ms after its files are complete (its 500 ms pause included), memory %s\n' "$close" \
+       "$(after_3_and_20 "$WORK/dialog.txt" 2)"

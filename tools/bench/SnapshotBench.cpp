@@ -7,8 +7,13 @@
 // which frames reach the dialog).
 // Usage: snapshot_bench.exe VIDEO START_100NS OUTPUT_FOLDER RUNS
 //        snapshot_bench.exe --convert WIDTH HEIGHT RUNS
+//        snapshot_bench.exe --dialog VIDEO START_100NS OUTPUT_FOLDER RUNS
 // The second form times the colour conversion of one frame of noise in each decoder layout, the
 // plain rows and the SSE2 rows, and prints one line per layout: the median milliseconds a frame.
+// The third runs the frame-extraction dialog itself (a display and the resource library beside
+// the program needed) and prints one line per run: milliseconds from the files' completion (the
+// dialog's full bar) to the dialog's end, its 500 ms pause included, as its starter sees it, then
+// the process's current resident memory in MB.
 #include <windows.h>
 #include <psapi.h>
 
@@ -18,7 +23,10 @@
 #include <thread>
 #include <vector>
 
-#include "snapshot/CQVFrameExtract.h"
+#include "CModuleState.h"
+#include "ScopedLibrary.h"
+// The dialog brings the extractor; the platform's headers after it would hide its framework names.
+#include "snapshot/CSnap30Dlg.h"
 #include "snapshot/CSnapFrameFiles.h"
 #include "ComApartment.h"
 #include "snapshot/FrameWriteQueue.h"
@@ -89,9 +97,57 @@ int ConversionBench(int nWidth, int nHeight, int nRuns) {
     return 0;
 }
 
+// Notes when the bar fills, which it does once the files are complete.
+class TimedSnapDlg : public CSnap30Dlg {
+public:
+    LARGE_INTEGER complete = {};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SNAP_PROGRESS && wParam == 30) ::QueryPerformanceCounter(&complete);
+        return CSnap30Dlg::WindowProc(message, wParam, lParam);
+    }
+};
+
+int DialogBench(const wchar_t* pszVideo, LONGLONG llStart, const wchar_t* pszFolder, int nRuns) {
+    ScopedLibrary crl(::LoadLibraryW(L"QVPreview.crl"));
+    if (!crl.Get()) {
+        std::fwprintf(stderr, L"no QVPreview.crl beside the program\n");
+        return 1;
+    }
+    AfxSetResourceHandle(crl.Get());
+    for (int i = 0; i < nRuns; ++i) {
+        LARGE_INTEGER complete = {};
+        {
+            TimedSnapDlg dlg;
+            dlg.m_strSource = pszVideo;
+            dlg.m_strTarget = CString(pszFolder) + L"\\dialog.jpg";
+            dlg.m_llStart = llStart;
+            dlg.DoModal();
+            complete = dlg.complete;
+        }
+        // The dialog object has ended, and with it whatever its starter waits for.
+        LARGE_INTEGER ended;
+        ::QueryPerformanceCounter(&ended);
+        if (!complete.QuadPart) {
+            std::fwprintf(stderr, L"run %d: the files were not completed\n", i);
+            return 1;
+        }
+        PROCESS_MEMORY_COUNTERS memory = {};
+        memory.cb = sizeof(memory);
+        ::GetProcessMemoryInfo(::GetCurrentProcess(), &memory, sizeof(memory));
+        std::wprintf(L"%.1f\t%.1f\n", Milliseconds(complete, ended), double(memory.WorkingSetSize) / 1048576.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 6 && std::wcscmp(argv[1], L"--dialog") == 0) {
+        return DialogBench(argv[2], std::wcstoll(argv[3], nullptr, 10), argv[4], std::wcstol(argv[5], nullptr, 10));
+    }
     if (argc == 5 && std::wcscmp(argv[1], L"--convert") == 0) {
         return ConversionBench(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10),
                                std::wcstol(argv[4], nullptr, 10));
