@@ -40,6 +40,8 @@ public:
         return true;
     }
 
+    HWND Main() const { return m_hMain; }
+
 private:
     void Show(size_t nIndex) {
         m_nIndex = nIndex;
@@ -117,6 +119,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab and Shift+Tab move through the preview window's buttons.
+        if (IsDialogMessageW(host.Main(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
