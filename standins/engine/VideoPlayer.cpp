@@ -1,5 +1,7 @@
 #include "VideoPlayer.h"
 
+#include <cmath>
+
 #include "snapshot/AviLayoutCheck.h"
 #include "snapshot/FileByteSource.h"
 
@@ -15,7 +17,7 @@ const DWORD kFirstFrameWaitMs = 2000;
 // Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
 // is waited for; a graph that does not report its end is stopped all the same.
 const LONGLONG kRunOutStop = 10000;
-const long kRunOutWaitMs = 1000;
+const long kRunOutWaitMs = 300;
 // Sound without a picture is shown as a video of this size (length, position and seek as for
 // any video) that draws nothing but the background.
 const SIZE kSoundOnlySize = {320, 240};
@@ -37,6 +39,11 @@ bool IsInputConnected(IBaseFilter* pFilter) {
 bool LayoutLooksPlayable(LPCWSTR pszPath) {
     FileByteSource file(pszPath);
     return file.IsOpen() && AviLayoutCheck(file).LooksPlayable();
+}
+
+AspectRatio StatedAspect(LPCWSTR pszPath) {
+    FileByteSource file(pszPath);
+    return file.IsOpen() ? PictureAspect::Read(file) : AspectRatio{};
 }
 
 }  // namespace
@@ -69,6 +76,7 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
         m_window->put_MessageDrain(reinterpret_cast<OAHWND>(hOwner));
     }
     if (m_window) Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo);
+    m_aspect = StatedAspect(pszPath);
     Pause();
     OAFilterState state;
     m_control->GetState(kFirstFrameWaitMs, &state);
@@ -91,6 +99,7 @@ void VideoPlayer::Close() {
         m_window->put_Owner(0);
     }
     m_basicVideo.Reset();
+    m_aspect = AspectRatio{};
     m_window.Reset();
     m_events.Reset();
     m_seeking.Reset();
@@ -101,12 +110,14 @@ void VideoPlayer::Close() {
 // The platform's decoding splitter keeps the frames it has decoded (about two frames a graph,
 // for good) unless its stream has ended when the graph stops. Cut to its first frame, the stream
 // ends after one frame to decode (the first is a key frame) and is run out before the graph goes.
-// With a video window this closes faster under Wine (0.28 s) than sending the stream to its end
-// (0.37 s).
+// Without a clock the renderers take that frame at once instead of at its time, 200 ms after the
+// run begins on this platform: the end comes 10-20 ms after the run.
 void VideoPlayer::RunOutStream() {
     if (!m_control || !m_seeking || !m_events) return;
     // Positions are only ever set on a stopped graph (see Seek).
     m_control->Stop();
+    ComPtr<IMediaFilter> filter;
+    if (Query(m_graph.Get(), IID_IMediaFilter, filter)) filter->SetSyncSource(nullptr);
     LONGLONG llStart = 0;
     LONGLONG llStop = kRunOutStop;
     if (FAILED(m_seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
@@ -167,6 +178,8 @@ SIZE VideoPlayer::VideoSize() const {
     if (!m_basicVideo) return kSoundOnlySize;
     long cx = 0, cy = 0;
     if (FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
+    // Shown at the aspect the file states: as wide as that makes the stored height.
+    if (m_aspect.IsKnown() && cy > 0) cx = long(std::lround(double(cy) * m_aspect.x / m_aspect.y));
     return SIZE{cx, cy};
 }
 

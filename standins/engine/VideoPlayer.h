@@ -6,6 +6,7 @@
 #include <dshow.h>
 
 #include "ComPtr.h"
+#include "PictureAspect.h"
 
 class VideoPlayer {
 public:
@@ -29,6 +30,7 @@ public:
     LONGLONG Position() const;
     void Seek(LONGLONG llTime);
     LONGLONG Duration() const;
+    // The displayed size: the stored height, at the aspect the file states.
     SIZE VideoSize() const;
     // The video's rectangle in the owner's client coordinates.
     void Place(const RECT& rc);
@@ -47,4 +49,5 @@ private:
     ComPtr<IMediaEventEx> m_events;
     ComPtr<IVideoWindow> m_window;
     ComPtr<IBasicVideo> m_basicVideo;
+    AspectRatio m_aspect;
 };

@@ -85,10 +85,12 @@ TEST_F(StandinVideoTest, SmallVideoFillsTheScreenInFullScreen) {
     m_engine.FitToWnd(0);  // what the window asks for a video smaller than its area
     ASSERT_EQ(m_engine.Play(), 1);
     m_engine.SetFullScreen(1);
-    DrainRecorder::Pump(200);
     const int screenCx = GetSystemMetrics(SM_CXSCREEN), screenCy = GetSystemMetrics(SM_CYSCREEN);
     RECT rc = {};
-    GetWindowRect(VideoWindow(), &rc);
+    DrainRecorder::PumpUntil(3000, [&] {
+        GetWindowRect(VideoWindow(), &rc);
+        return rc.right - rc.left != 320;
+    });
     const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
     EXPECT_TRUE(cx == screenCx || cy == screenCy) << "drawn " << cx << "x" << cy;
     EXPECT_NEAR(double(cx) / cy, 320.0 / 180.0, 0.02);
@@ -100,4 +102,20 @@ TEST_F(StandinVideoTest, SmallVideoFillsTheScreenInFullScreen) {
     GetWindowRect(VideoWindow(), &rc);
     EXPECT_EQ(rc.right - rc.left, 320);
     EXPECT_EQ(m_engine.GetImageSizePercent(), 100);
+}
+
+// DV and DVD streams store 16:9 pictures 720x576; the platform hands the renderer plain frames of
+// that size. They are reported and drawn at the aspect their files state.
+TEST_F(StandinVideoTest, WideDvAndDvdAreDrawnAtSixteenByNine) {
+    REQUIRE_MEDIA(L"dv169.avi");
+    for (const wchar_t* pszName : {L"dv169.avi", L"dvd169.mpg"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        ASSERT_NE(Load(BuiltMedia(pszName)), -1);
+        EXPECT_EQ(m_engine.GetResolution(), MAKELONG(1024, 576));
+        m_engine.FitToWnd(1);
+        RECT rc = {};
+        GetWindowRect(VideoWindow(), &rc);
+        EXPECT_EQ(rc.right - rc.left, 400);
+        EXPECT_EQ(rc.bottom - rc.top, 225);
+    }
 }
