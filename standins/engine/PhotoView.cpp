@@ -26,16 +26,15 @@ void PhotoView::Reset() {
 }
 
 bool PhotoView::Paint(HDC hdc, const RECT& rcPlaced, SIZE client, COLORREF crBackground) {
-    bool bFineToCome = false;
-    if (!m_scaled.Matches(rcPlaced, client)) {
-        bFineToCome = HoldPicture() && m_scaled.Render(m_picture->Bitmap(), rcPlaced, client, crBackground, false);
-    } else {
-        bFineToCome = !m_scaled.IsFine();
+    if (!m_scaled.Matches(rcPlaced, client) && HoldPicture()) {
+        // The quick first scale only where the fine one is slow (about 300 ms on this platform);
+        // the frames of an animation are not worth that time.
+        const bool bFine = ScaledPhoto::IsFineQuick(m_size, rcPlaced) && !IsAnimated();
+        m_scaled.Render(m_picture->Bitmap(), rcPlaced, client, crBackground, bFine);
+        if (bFine) m_picture.reset();
     }
-    // A frame of an animation is not worth the fine scale's time (about 300 ms on this platform).
-    if (IsAnimated()) bFineToCome = false;
     m_scaled.Paint(hdc);
-    return bFineToCome;
+    return m_scaled.Matches(rcPlaced, client) && !m_scaled.IsFine() && !IsAnimated();
 }
 
 bool PhotoView::RenderFine(const RECT& rcPlaced, SIZE client, COLORREF crBackground) {

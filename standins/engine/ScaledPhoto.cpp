@@ -1,5 +1,7 @@
 #include "ScaledPhoto.h"
 
+#include "AreaDownscale.h"
+
 #include "ScopedMemoryDC.h"
 #include "ScopedSelectObject.h"
 
@@ -10,7 +12,14 @@ bool ScaledPhoto::Render(Gdiplus::Bitmap& picture, const RECT& rcPlaced, SIZE cl
     Gdiplus::Graphics graphics(&target);
     graphics.Clear(Gdiplus::Color(255, GetRValue(crBackground), GetGValue(crBackground), GetBValue(crBackground)));
     RECT rcClient = {0, 0, client.cx, client.cy}, rcShown;
-    if (IntersectRect(&rcShown, &rcPlaced, &rcClient)) {
+    if (IntersectRect(&rcShown, &rcPlaced, &rcClient) && bFine &&
+        AreaDownscale::Suits(SIZE{LONG(picture.GetWidth()), LONG(picture.GetHeight())}, rcPlaced)) {
+        if (!AreaDownscale::Draw(picture, rcPlaced, rcShown, static_cast<BYTE*>(m_pBits), client.cx * 4,
+                                 crBackground)) {
+            Reset();
+            return false;
+        }
+    } else if (!IsRectEmpty(&rcShown)) {
         // Only the part that is on screen is scaled, however far the picture is zoomed.
         const double scaleX = double(picture.GetWidth()) / (rcPlaced.right - rcPlaced.left);
         const double scaleY = double(picture.GetHeight()) / (rcPlaced.bottom - rcPlaced.top);
@@ -30,6 +39,8 @@ bool ScaledPhoto::Render(Gdiplus::Bitmap& picture, const RECT& rcPlaced, SIZE cl
     m_bFine = bFine;
     return true;
 }
+
+bool ScaledPhoto::IsFineQuick(SIZE picture, const RECT& rcPlaced) { return AreaDownscale::Suits(picture, rcPlaced); }
 
 void ScaledPhoto::Reset() {
     m_dib.Reset();

@@ -9,11 +9,14 @@
 
 class ScaledPhoto {
 public:
-    // A rough scale is quick (nearest pixel), a fine one takes the platform's best filter.
+    // A rough scale is quick (nearest pixel); a fine one averages the pixels under each drawn one
+    // where the picture is reduced, and takes the platform's bicubic filter where it is enlarged.
     bool Render(Gdiplus::Bitmap& picture, const RECT& rcPlaced, SIZE client, COLORREF crBackground, bool bFine);
     void Reset();
     bool Matches(const RECT& rcPlaced, SIZE client) const;
     bool IsFine() const { return m_bFine; }
+    // Whether the fine scale is about as quick as the rough one.
+    static bool IsFineQuick(SIZE picture, const RECT& rcPlaced);
     void Paint(HDC hdc) const;
 
 private:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ExifFixture.h"
+#include "GdiplusEncoder.h"
 #include "GdiplusSession.h"
 #include "MessagePump.h"
 #include "StagingFolder.h"
@@ -338,4 +339,43 @@ TEST_F(StandinPhotoTest, ZoomedPhotoShowsThePartAroundItsMiddle) {
         COLORREF crRight = Drawn(std::max(c.nEdgeX, 0) + 6, kViewCy / 2);
         EXPECT_TRUE(NearColour(crRight, kBlue)) << HexColour(crRight);
     }
+}
+
+TEST_F(StandinPhotoTest, ReducedPhotoAveragesThePixelsUnderEachDrawnOne) {
+    // Black and white columns a pixel wide, shown at a quarter of their size: every drawn pixel
+    // covers two of each, so the picture reads mid grey, not black or white stripes.
+    const int cx = kViewCx * 4, cy = kViewCy * 4;
+    std::vector<uint32_t> pixels(size_t(cx) * cy);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 2 ? kWhite : 0;
+    ExifFixture lossless;
+    ASSERT_NE(Load(WriteFile(m_folder, L"stripes.tif", lossless.Tiff(cx, cy, pixels, false))), -1);
+    m_engine.FitToWnd(1);
+    EXPECT_EQ(m_engine.GetImageSizePercent(), 25);
+    Settle();
+    for (int x = 10; x < kViewCx; x += 37) {
+        COLORREF cr = Drawn(x, kViewCy / 2);
+        EXPECT_TRUE(NearColour(cr, 0x808080)) << "at " << x << ": " << HexColour(cr);
+    }
+}
+
+TEST_F(StandinPhotoTest, ReducedTransparentPhotoShowsTheBackgroundThrough) {
+    // Left half transparent, right half opaque red, at a quarter of its size.
+    const int cx = kViewCx * 4, cy = kViewCy * 4;
+    Gdiplus::Bitmap bitmap(cx, cy, PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics graphics(&bitmap);
+        graphics.Clear(Gdiplus::Color(0, 0, 255, 0));
+        Gdiplus::SolidBrush red(Gdiplus::Color(255, 255, 0, 0));
+        graphics.FillRectangle(&red, cx / 2, 0, cx / 2, cy);
+    }
+    CLSID clsid;
+    ASSERT_GE(FindImageEncoder(L"image/png", &clsid), 0);
+    const std::wstring path = m_folder.PathOf(L"half.png");
+    ASSERT_EQ(bitmap.Save(path.c_str(), &clsid, nullptr), Gdiplus::Ok);
+    ASSERT_NE(Load(path), -1);
+    m_engine.FitToWnd(1);
+    Settle();
+    COLORREF crLeft = Drawn(kViewCx / 4, kViewCy / 2), crRight = Drawn(kViewCx * 3 / 4, kViewCy / 2);
+    EXPECT_TRUE(NearColour(crLeft, 0x222222)) << HexColour(crLeft);
+    EXPECT_TRUE(NearColour(crRight, kRed)) << HexColour(crRight);
 }
