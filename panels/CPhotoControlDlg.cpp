@@ -7,7 +7,7 @@
 const fw::MessageRow<CPhotoControlDlg> CPhotoControlDlg::kMessages[] = {
     fw::OnCommand(IDC_FIT, &CPhotoControlDlg::OnFit),           fw::OnCommand(IDC_ZOOM, &CPhotoControlDlg::OnZoom),
     fw::OnCommand(IDC_PREVIOUS, &CPhotoControlDlg::OnPrevious), fw::OnCommand(IDC_NEXT, &CPhotoControlDlg::OnNext),
-    fw::OnCommand(IDC_CROP, &CPhotoControlDlg::OnCrop),
+    fw::OnCommand(IDC_CROP, &CPhotoControlDlg::OnCrop),         fw::OnMessage(WM_SIZE, &CPhotoControlDlg::OnSize),
 };
 
 CPhotoControlDlg::CPhotoControlDlg() : CDialog(IDD_PHOTOCONTROLS) {}
@@ -35,6 +35,11 @@ BOOL CPhotoControlDlg::OnInitDialog() {
         {IDC_ZOOM, IDS_ZOOM}, {IDC_CROP, IDS_CROP}, {IDC_PREVIOUS, IDS_PREVIOUS}, {IDC_NEXT, IDS_NEXT}};
     AddControlTips(*this, m_toolTip, kTips);
     return TRUE;
+}
+
+LRESULT CPhotoControlDlg::OnSize(WPARAM, LPARAM) {
+    m_strip.Apply(m_hWnd);
+    return 0;
 }
 
 void CPhotoControlDlg::RefreshZoomButton() {

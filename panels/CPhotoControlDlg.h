@@ -3,8 +3,10 @@
 // panel's parent; the panel keeps no media state of its own.
 #pragma once
 #include "CButton.h"
+#include "ResourceIds.h"
 #include "CDialog.h"
 #include "MessageTable.h"
+#include "panels/StripLayout.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     static const fw::MessageRow<CPhotoControlDlg> kMessages[];
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
 
     void SetZoomButton(BOOL bOfferFit);
     void OnFit();
@@ -38,4 +41,7 @@ private:
     CButton m_btnZoom;
     HookWndWC m_hookWnd;
     CToolTipCtrlEx m_toolTip;
+    // The counter goes first, then zoom and crop; fit stays.
+    const StripLayout m_strip{
+        {IDC_PREVIOUS, IDC_NEXT}, {IDC_FIT, IDC_ZOOM, IDC_CROP, IDC_COUNTER}, {{IDC_COUNTER}, {IDC_ZOOM, IDC_CROP}}};
 };

@@ -18,11 +18,14 @@ bool IsSeekingCode(int nCode) {
            nCode == TB_ENDTRACK;
 }
 
+// Dialog units: the seek slider is not made narrower than this for its time text.
+const int kLeastSeekWidth = 60;
 }  // namespace
 
 const fw::MessageRow<CVideoControlDlg> CVideoControlDlg::kMessages[] = {
     fw::OnMessage(WM_HSCROLL, &CVideoControlDlg::OnHScroll),
     fw::OnMessage(WM_DESTROY, &CVideoControlDlg::OnDestroy),
+    fw::OnMessage(WM_SIZE, &CVideoControlDlg::OnSize),
     fw::OnCommand(IDC_PREVIOUS, &CVideoControlDlg::OnPrevious),
     fw::OnCommand(IDC_PLAYPAUSE, &CVideoControlDlg::OnPlayPause),
     fw::OnCommand(IDC_STOP, &CVideoControlDlg::OnStop),
@@ -97,6 +100,26 @@ void CVideoControlDlg::SetLength(int nStart, int nLength) {
     if (nLength != 0) m_sliderSeek.SetRange(nStart, nLength, FALSE);
     if (nLength != nStart) m_sliderSeek.SetPos(nStart);
     if (m_nLength != 0) m_sliderSeek.ShowWindow(SW_SHOWNORMAL);
+}
+
+LRESULT CVideoControlDlg::OnSize(WPARAM, LPARAM) {
+    m_strip.Apply(m_hWnd);
+    FitTimeText();
+    return 0;
+}
+
+void CVideoControlDlg::FitTimeText() {
+    CWnd* pTime = GetDlgItem(IDC_TIME);
+    if (!pTime || !m_sliderSeek.m_hWnd) return;
+    RECT rcSeek = StripLayout::ControlRect(m_hWnd, IDC_SEEK);
+    RECT rcTime = StripLayout::ControlRect(m_hWnd, IDC_TIME);
+    RECT rcLeast = {0, 0, kLeastSeekWidth, 0};
+    ::MapDialogRect(m_hWnd, &rcLeast);
+    const bool bRoom = rcSeek.right - rcSeek.left >= rcLeast.right;
+    pTime->ShowWindow(bRoom ? SW_SHOWNA : SW_HIDE);
+    if (!bRoom)
+        m_sliderSeek.SetWindowPos(nullptr, 0, 0, rcTime.right - rcSeek.left, rcSeek.bottom - rcSeek.top,
+                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVideoControlDlg::HideSeek() {

@@ -4,9 +4,11 @@
 // position and the play state.
 #pragma once
 #include "CButton.h"
+#include "ResourceIds.h"
 #include "CDialog.h"
 #include "CSliderCtrl.h"
 #include "MessageTable.h"
+#include "panels/StripLayout.h"
 #include "panels/CMixerVolume.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
@@ -57,6 +59,10 @@ private:
 
     LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    // The time text goes when the seek slider would be too narrow beside it; the slider then
+    // takes its place.
+    void FitTimeText();
     void OnPrevious();
     void OnPlayPause();
     void OnStop();
@@ -66,6 +72,11 @@ private:
     void OnVolume();
 
     CSliderCtrl m_sliderSeek;
+    // The counter goes first, then the picture tools (fit and snapshot, as zoom and crop go on
+    // the photo panel); playing and the volume stay.
+    const StripLayout m_strip{{IDC_PREVIOUS, IDC_PLAYPAUSE, IDC_STOP, IDC_NEXT},
+                              {IDC_FIT, IDC_VOLUME, IDC_SNAPSHOT, IDC_COUNTER},
+                              {{IDC_COUNTER}, {IDC_FIT, IDC_SNAPSHOT}}};
     CButton m_btnVolume;
     HookWndWC m_hookWnd;
     CMixerVolume m_mixer;

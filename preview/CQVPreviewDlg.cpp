@@ -138,6 +138,7 @@ LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
     MovePanel(m_pPhotoPanel, 0);
     MovePanel(m_pVideoPanel, 0);
     MovePanel(m_pCropDlg, 0);
+    RefitPhoto();
     InvalidateChildren();
     return 0;
 }

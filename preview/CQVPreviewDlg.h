@@ -88,7 +88,10 @@ public:
     int GetFitMode() const { return m_nFitMode; }
     int GetSizePercent() const { return m_nZoomPercent; }
     // The zoom popup records its slider's value before it zooms.
-    void SetSizePercent(int nPercent) { m_nZoomPercent = nPercent; }
+    void SetSizePercent(int nPercent) {
+        m_nZoomPercent = nPercent;
+        m_bScaleByLoad = FALSE;
+    }
     const CString& GetFilePath() const { return m_strFilePath; }
     BOOL IsThumbnailMode() const { return m_bThumbnailMode; }
     BOOL IsCropUnsaved() const { return m_bCropUnsaved; }
@@ -153,6 +156,9 @@ private:
     BOOL LoadPhoto(LPCWSTR pszPath);
     BOOL LoadVideo(LPCWSTR pszPath, BOOL bThumbnail);
     void ChooseFitForPicture(int nResolution);
+    // A photo whose scale is still the one its load chose is chosen again for the new size:
+    // fitted when it is larger than the drawing area, at actual size when it fits.
+    void RefitPhoto();
     void TakeEngineScale();
     // The video panel's seek range, or no slider for a video without a length or a thumbnail.
     void ShowSeekRange();
@@ -245,4 +251,6 @@ private:
     // The last load failed: the engine holds no media, and the path names a file it could not show.
     BOOL m_bLoadFailed = FALSE;
     HWND m_hFocusBeforeFullScreen = nullptr;
+    // No one has zoomed or switched the fit since the photo was loaded.
+    BOOL m_bScaleByLoad = FALSE;
 };

@@ -98,6 +98,7 @@ BOOL CQVPreviewDlg::LoadPhoto(LPCWSTR pszPath) {
         TakeEngineScale();
     else
         m_nZoomPercent = 0;
+    m_bScaleByLoad = bKnownSize;
     m_pEngine->PutMessageDrain(m_hWnd);
     if (m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
     ShowPanel(m_pPhotoPanel);
@@ -149,6 +150,16 @@ void CQVPreviewDlg::ChooseFitForPicture(int nResolution) {
     FitToWnd(bLarger ? PV_FIT_WINDOW : PV_FIT_ACTUALSIZE);
 }
 
+void CQVPreviewDlg::RefitPhoto() {
+    if (m_nMediaType != PV_MEDIA_PHOTO || !m_bScaleByLoad || m_bCropMode || !m_pEngine) return;
+    const int nResolution = m_pEngine->GetResolution();
+    if (!IsKnownSize(nResolution)) return;
+    ChooseFitForPicture(nResolution);
+    TakeEngineScale();
+    m_bScaleByLoad = TRUE;
+    RefreshZoomButton();
+}
+
 void CQVPreviewDlg::TakeEngineScale() {
     int nScale = m_pEngine->GetImageSizePercent();
     m_nZoomPercent = LimitScale(nScale);
@@ -157,6 +168,7 @@ void CQVPreviewDlg::TakeEngineScale() {
 
 void CQVPreviewDlg::FitToWnd(int nMode) {
     m_nFitMode = nMode;
+    m_bScaleByLoad = FALSE;
     if (!m_pEngine) return;
     m_pEngine->FitToWnd(nMode);
     m_pEngine->ShowWnd(1);
@@ -175,6 +187,7 @@ void CQVPreviewDlg::ToggleFitMode() {
 }
 
 void CQVPreviewDlg::Zoom(int nPercent) {
+    m_bScaleByLoad = FALSE;
     if (m_pEngine) m_pEngine->Zoom(nPercent);
 }
 
