@@ -8,6 +8,7 @@
 const fw::MessageRow<CCropApplyDlg> CCropApplyDlg::kMessages[] = {
     fw::OnCommand(IDC_CROP_APPLY, &CCropApplyDlg::OnApply),
     fw::OnCommand(IDC_CROP_CANCEL, &CCropApplyDlg::OnCancelCrop),
+    fw::OnMessage(WM_DESTROY, &CCropApplyDlg::OnDestroy),
 };
 
 CCropApplyDlg::CCropApplyDlg() : CDialog(IDD_CROP) {}
@@ -31,6 +32,12 @@ BOOL CCropApplyDlg::OnInitDialog() {
     strCancel.LoadString(IDS_CANCEL);
     SetDlgItemText(IDC_CROP_CANCEL, strCancel);
     return TRUE;
+}
+
+// The tooltip is a popup of the host's top-level window, which may outlive the preview window.
+LRESULT CCropApplyDlg::OnDestroy(WPARAM, LPARAM) {
+    m_toolTip.DestroyWindow();
+    return Default();
 }
 
 void CCropApplyDlg::OnApply() {

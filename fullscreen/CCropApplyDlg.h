@@ -22,6 +22,7 @@ private:
 
     void OnApply();
     void OnCancelCrop();
+    LRESULT OnDestroy(WPARAM, LPARAM);
 
     HookWndWC m_hookWnd;
     CToolTipCtrlEx m_toolTip;

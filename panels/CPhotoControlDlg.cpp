@@ -8,6 +8,7 @@ const fw::MessageRow<CPhotoControlDlg> CPhotoControlDlg::kMessages[] = {
     fw::OnCommand(IDC_FIT, &CPhotoControlDlg::OnFit),           fw::OnCommand(IDC_ZOOM, &CPhotoControlDlg::OnZoom),
     fw::OnCommand(IDC_PREVIOUS, &CPhotoControlDlg::OnPrevious), fw::OnCommand(IDC_NEXT, &CPhotoControlDlg::OnNext),
     fw::OnCommand(IDC_CROP, &CPhotoControlDlg::OnCrop),         fw::OnMessage(WM_SIZE, &CPhotoControlDlg::OnSize),
+    fw::OnMessage(WM_DESTROY, &CPhotoControlDlg::OnDestroy),
 };
 
 CPhotoControlDlg::CPhotoControlDlg() : CDialog(IDD_PHOTOCONTROLS) {}
@@ -40,6 +41,12 @@ BOOL CPhotoControlDlg::OnInitDialog() {
 LRESULT CPhotoControlDlg::OnSize(WPARAM, LPARAM) {
     m_strip.Apply(m_hWnd);
     return 0;
+}
+
+// The tooltip is a popup of the host's top-level window, which may outlive the preview window.
+LRESULT CPhotoControlDlg::OnDestroy(WPARAM, LPARAM) {
+    m_toolTip.DestroyWindow();
+    return Default();
 }
 
 void CPhotoControlDlg::RefreshZoomButton() {

@@ -37,6 +37,7 @@ private:
     void OnPrevious();
     void OnNext();
     void OnCrop();
+    LRESULT OnDestroy(WPARAM, LPARAM);
 
     CButton m_btnZoom;
     HookWndWC m_hookWnd;

@@ -81,8 +81,10 @@ void CVideoControlDlg::ToggleMute() {
 }
 
 // The mixer's notifications would go to a window that is no more.
+// The tooltip is a popup of the host's top-level window, which may outlive the preview window.
 LRESULT CVideoControlDlg::OnDestroy(WPARAM, LPARAM) {
     m_mixer.Close();
+    m_toolTip.DestroyWindow();
     return Default();
 }
 

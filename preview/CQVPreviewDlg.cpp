@@ -208,12 +208,13 @@ BOOL CQVPreviewDlg::DestroyWindow() {
 }
 
 // The registry keeps the entry of a window that Windows destroyed. Full screen is left, the popups
-// are closed and the engine's window is released (our own DestroyWindow and an unload have
-// released the engine already).
+// and the tooltip (a popup of the host's top-level window) are closed and the engine's window is
+// released (our own DestroyWindow and an unload have released the engine already).
 LRESULT CQVPreviewDlg::OnDestroy(WPARAM, LPARAM) {
     LeaveFullScreen();
     CloseZoomPopup();
     CloseVolumePopup();
+    m_toolTip.DestroyWindow();
     if (m_pEngine) {
         if (GetStatus() == PV_STATUS_PLAYING) Stop();
         m_pEngine->UnloadFile();

@@ -1,6 +1,9 @@
 // Lifetimes as a host meets them: unloading with windows open, windows that Windows destroyed
 // with their parent, a host that destroys a window from inside its callback, and hostile input.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -140,6 +143,46 @@ TEST_F(HostFixture, WindowsDestroyedWithTheirParentStayReachableOnlyThroughNull)
     EXPECT_EQ(Engine().LiveWindowCount(), 1);
     api.DestroyWnd(b);
     EXPECT_EQ(Engine().LiveWindowCount(), 0);
+}
+
+namespace {
+BOOL CALLBACK CountTooltip(HWND hWnd, LPARAM lParam) {
+    wchar_t szClass[32] = L"";
+    GetClassNameW(hWnd, szClass, 32);
+    if (lstrcmpiW(szClass, TOOLTIPS_CLASSW) == 0) ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// The tooltips are popups: top-level windows, owned by the host's top-level window.
+int TopLevelTooltips() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountTooltip, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+}  // namespace
+
+// The registry keeps the entries of windows that Windows destroyed with their parent, but not
+// their tooltips: a host that destroys and recreates its container would pile them up.
+TEST_F(HostFixture, WindowsDestroyedWithTheirParentTakeTheirTooltipsWithThem) {
+    const int kOrphans = 300;
+    int nBefore = TopLevelTooltips();
+    for (int i = 0; i < kOrphans; ++i) {
+        HWND hContainer = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 640, 480, host->Get(),
+                                          nullptr, nullptr, nullptr);
+        ASSERT_NE(hContainer, nullptr);
+        HWND h = api.CreateWnd(hContainer, RECT{0, 0, 640, 480});
+        ASSERT_NE(h, nullptr);
+        if (i == 0) {
+            EXPECT_EQ(TopLevelTooltips(), nBefore + 4) << "the preview window's and its three panels'";
+        }
+        DestroyWindow(hContainer);
+        ASSERT_FALSE(IsWindow(h));
+    }
+    PumpMessages(50);
+    EXPECT_EQ(TopLevelTooltips(), nBefore);
+    EXPECT_EQ(api.GetStatus(nullptr), PV_STATUS_STOPPED) << "the registry still answers for the orphans";
+    for (int i = 0; i < kOrphans; ++i) api.DestroyWnd(nullptr);
+    EXPECT_EQ(api.GetSizePercent(nullptr), 0) << "every orphan's entry went with DestroyWnd(NULL)";
 }
 
 // The engine's full-screen window is not a child of the preview window: Windows would leave it on
