@@ -1,5 +1,6 @@
 #include "QVPVViewEngWp.h"
 
+#include "CompanionLibraries.h"
 #include "ProcAddress.h"
 
 namespace {
@@ -40,6 +41,8 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
         return FALSE;
     }
     m_hEngineView = FindEngineChild(hParent, m_hEngineDll.Get());
+    // Its window procedure may be on the stack when the host destroys our window.
+    CompanionLibraries::Hold(m_hEngineDll.Get());
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CModuleState.h"
+#include "CompanionLibraries.h"
 #include "ResourceIds.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinMessages.h"
@@ -34,6 +35,7 @@ int CQVPREVIEWApp::ExitInstance() {
         CWnd::DeleteWhenIdle(pDlg);
     }
     m_arrPreviewWnds.RemoveAll();
+    CompanionLibraries::ReleaseAll();
     m_resLoader.FreeResourceLibrary(m_resInfo);
     m_resInfo = {};
     m_hResDll = nullptr;

@@ -1,5 +1,6 @@
 #include "HookWndWC.h"
 
+#include "CompanionLibraries.h"
 #include "ProcAddress.h"
 
 HookWndWC::~HookWndWC() { Release(); }
@@ -13,6 +14,8 @@ int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
     if (!fw::ResolveProc(m_hModule.Get(), "CallHookWnd", m_pfnCallHookWnd)) return 0;
     m_hHook = static_cast<UINT_PTR>(Call(kHookCreate, 0, 0, 0, 0));
     if (!m_hHook) return 0;
+    // From here on the library's subclass procedures may be on the stack of our windows' messages.
+    CompanionLibraries::Hold(m_hModule.Get());
     return Call(kHookAttach, m_hHook, reinterpret_cast<UINT_PTR>(hWnd), reinterpret_cast<UINT_PTR>(pszDlgIni),
                 reinterpret_cast<UINT_PTR>(pszSkinFile));
 }

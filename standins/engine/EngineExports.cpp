@@ -114,7 +114,12 @@ ENGINE_EXPORT int WINAPI SetPrevNextFrame(int) { return -1; }
 
 QV_ENGINE_ENTRY_POINTS(QV_ENGINE_CHECK_EXPORT)
 
+// A host that ends its process right after unloading our caller leaves the views of the windows
+// handed over to its message loop open, with their graphs running: they are not touched then.
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved) {
-    if (dwReason == DLL_PROCESS_DETACH && !pvReserved) EngineView::UnregisterWindowClass();
+    if (dwReason == DLL_PROCESS_DETACH && !pvReserved) {
+        EngineView::DestroyAll();
+        EngineView::UnregisterWindowClass();
+    }
     return TRUE;
 }

@@ -28,9 +28,14 @@ const int kTicksPerProbe = 5;
 const LONGLONG kUnitsPerTenth = 1000000;
 const LONGLONG kUnitsPerSecond = 10000000;
 
-std::map<int, std::unique_ptr<EngineView>>& Views() {
-    static std::map<int, std::unique_ptr<EngineView>> views;
-    return views;
+using ViewMap = std::map<int, std::unique_ptr<EngineView>>;
+// Made on first use and deleted only by a real unload: at process exit the platform's threads are
+// gone already, and closing a graph that was still running then crashed on them.
+ViewMap* g_pViews = nullptr;
+
+ViewMap& Views() {
+    if (!g_pViews) g_pViews = new ViewMap;
+    return *g_pViews;
 }
 
 bool IsPhotoPath(LPCWSTR pszPath) {
@@ -57,6 +62,11 @@ EngineView* EngineView::Find(int nId) {
 }
 
 void EngineView::Destroy(int nId) { Views().erase(nId); }
+
+void EngineView::DestroyAll() {
+    delete g_pViews;
+    g_pViews = nullptr;
+}
 
 bool EngineView::RegisterWindowClass() {
     WNDCLASSEXW wc = {};

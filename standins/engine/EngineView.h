@@ -23,6 +23,8 @@ public:
     static int Create(HWND hParent, COLORREF crBackground);
     static EngineView* Find(int nId);
     static void Destroy(int nId);
+    // For a real unload only; at process exit the views are left to the process's end.
+    static void DestroyAll();
     static void UnregisterWindowClass();
 
     explicit EngineView(COLORREF crBackground);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CompanionLibraries.h"
 #include "ScopedLibrary.h"
 #include "TestWindow.h"
 #include "engine/QVPVViewEngWp.h"
@@ -19,6 +20,13 @@ const COLORREF kBackground = 0x00222222;
 using Lines = std::vector<std::wstring>;
 
 bool EngineLoaded() { return GetModuleHandleW(kEngineDll) != nullptr; }
+
+// What our library's unload does: the held engine goes on a thread of its own.
+bool EngineFreedAtRelease() {
+    CompanionLibraries::ReleaseAll();
+    for (int i = 0; i < 500 && EngineLoaded(); ++i) Sleep(10);
+    return !EngineLoaded();
+}
 
 // Keeps the double (and so its log and scripted results) loaded while bindings come and go.
 class EngineBindingTest : public testing::Test {
@@ -45,14 +53,17 @@ TEST(EngineBindingWithoutPin, LoadWithNullParentLoadsNothing) {
     EXPECT_EQ(binding.Play(), -1);
 }
 
-TEST(EngineBindingWithoutPin, DestroyingTheBindingFreesTheEngine) {
+// An engine window's procedure may be on the stack when its binding goes: the engine stays
+// loaded until our library is unloaded.
+TEST(EngineBindingWithoutPin, DestroyingTheBindingLeavesTheEngineLoadedUntilTheRelease) {
     TestWindow parent;
     REQUIRE_WINDOW(parent);
     auto pBinding = std::make_unique<QVPVViewEngWp>();
     ASSERT_TRUE(pBinding->Load(parent.Get(), kBackground));
     EXPECT_TRUE(EngineLoaded());
     pBinding.reset();
-    EXPECT_FALSE(EngineLoaded());
+    EXPECT_TRUE(EngineLoaded());
+    EXPECT_TRUE(EngineFreedAtRelease());
 }
 
 TEST(EngineBindingWithoutPin, CreateDestroyCyclesLeaveNoWindowsOrModules) {
@@ -63,7 +74,7 @@ TEST(EngineBindingWithoutPin, CreateDestroyCyclesLeaveNoWindowsOrModules) {
         QVPVViewEngWp binding;
         ASSERT_TRUE(binding.Load(parent.Get(), kBackground)) << "cycle " << i;
     }
-    EXPECT_FALSE(EngineLoaded());
+    EXPECT_TRUE(EngineFreedAtRelease()) << "held once, not once a cycle";
     EXPECT_EQ(GetWindow(parent.Get(), GW_CHILD), nullptr);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), dwUserBefore + 2);
 }

@@ -94,11 +94,34 @@ TEST(HostUnload, HostWindowDestroyedTakesEverythingOfTheWindowOffScreen) {
         ASSERT_EQ(report["status"], std::to_string(c.nStatus)) << "the window did not get into the state";
         ASSERT_EQ(report["visibleBefore"], c.visibleBefore);
         ASSERT_EQ(report["popupBefore"], c.popupBefore);
+        ASSERT_EQ(report["engineWindowsBefore"], "1");
         EXPECT_TRUE(run.bFinished);
         EXPECT_EQ(run.dwExitCode, 0u);
         EXPECT_EQ(report["visibleAfter"], "1") << "only the host's own window is on screen";
         EXPECT_EQ(report["popupAfter"], "0") << "the popup was destroyed, not only hidden";
         EXPECT_EQ(report["orphanStatus"], std::to_string(PV_STATUS_STOPPED));
-        EXPECT_EQ(report["engineLoaded"], "0") << "the engine was released with the window";
+        EXPECT_EQ(report["engineWindows"], "0") << "the engine's windows were released with the window";
     }
+}
+
+// A host that returns from main right after FreeLibrary, with a video playing and no message
+// dispatched since: the engine's window is still waiting for a message loop that never runs
+// again, and its graph is still running when the process ends. The process still ends cleanly.
+TEST(HostUnload, HostThatReturnsFromMainRightAfterFreeLibraryEndsCleanly) {
+    if (!Exists(BuiltMedia(L"unload-clip.avi"))) GTEST_SKIP() << "no test media (made with ffmpeg at build time)";
+    const int kRuns = 3;
+    int nCrashed = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        StagingFolder folder;
+        ASSERT_TRUE(StageUnloadHost(folder));
+        HostRun run = RunHostProgram(
+            folder, L"host_lifetime.exe",
+            L"exit \"" + StagedLibraryPath(folder) + L"\" \"" + folder.PathOf(L"unload-clip.avi") + L"\"", kTimeoutMs);
+        ASSERT_EQ(run.report["status"], std::to_string(PV_STATUS_PLAYING));
+        ASSERT_EQ(run.report["freed"], "1");
+        EXPECT_TRUE(run.bFinished) << "the process did not end";
+        EXPECT_EQ(run.dwExitCode, 0u);
+        if (run.report.count("exception")) ++nCrashed;
+    }
+    EXPECT_EQ(nCrashed, 0) << "of " << kRuns << " processes faulted at their end";
 }

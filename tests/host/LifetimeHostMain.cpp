@@ -6,8 +6,9 @@
 //       loads and frees the library; reports the free thread-local-storage slots and the private
 //       memory (kB) before and after
 //   host_lifetime.exe <report file> windows <QVPreview.dll> <cycles>
-//       creates and destroys preview windows, each loading and freeing the engine and the skin
-//       library beside QVPreview.dll; reports the free slots before and after
+//       loads the library, creates and destroys a preview window, which loads the engine and the
+//       skin library beside QVPreview.dll, and frees the library; reports the free slots before
+//       and after
 //   host_lifetime.exe <report file> unload <QVPreview.dll> <state> <media file>
 //       creates a preview window, brings it into the state (none, photo, playing, paused,
 //       thumbnail, fullscreen) and frees the library; reports the state, the time FreeLibrary
@@ -17,6 +18,17 @@
 //       window is made in a child window of the host's, which the host destroys instead;
 //       reports the visible top-level windows and the zoom popup before and after, and what the
 //       orphan answers
+//   host_lifetime.exe <report file> click <QVPreview.dll> <media file> <state> <target> <control> <event>
+//       one preview window, brought into the state (none, fullscreen, crop: a crop selected with
+//       the mouse and applied, unsaved); the user clicks the target's control with the mouse
+//       (target preview, photo, video, crop or bar) or presses a key on the picture (target
+//       picture, control the virtual key) and the host destroys the window in its callback for
+//       the event or, with event 0, from a timer of its own while the last dialog that the click
+//       opened is up, then cancels that dialog; reports how far it got
+//   host_lifetime.exe <report file> exit <QVPreview.dll> <media file>
+//       creates a preview window, plays the video, frees the library and returns from main at
+//       once, without dispatching another message; reports any access violation or stack
+//       overflow of the process's end
 //   host_lifetime.exe <report file> load <QVPreview.dll>
 //       loads the library by its full path with LoadLibraryW, as most hosts do, and creates a
 //       window; reports the path of the resource loader that came with it
@@ -33,6 +45,8 @@
 #include <string>
 #include <vector>
 
+#include "Cursor.h"
+#include "DialogAnswerer.h"
 #include "HostReport.h"
 #include "HostWindow.h"
 #include "MessagePump.h"
@@ -40,6 +54,7 @@
 #include "PreviewApi.h"
 #include "PreviewCycle.h"
 #include "ScopedLibrary.h"
+#include "QVPreview.h"
 #include "engine/EngineMessages.h"
 
 namespace {
@@ -121,20 +136,31 @@ int LoadCycles(HostReport& report, const wchar_t* pszLibrary, int nCycles) {
 
 int CALLBACK IgnoreEvent(int, INT_PTR, int, void*) { return 0; }
 
+bool EngineAndSkinLoaded() { return GetModuleHandleW(L"QVPVViewEngU.dll") && GetModuleHandleW(L"HookWndU.DLL"); }
+
+// Both go on threads of their own after the library's unload.
+bool EngineAndSkinGone() {
+    for (int i = 0; i < 500 && (GetModuleHandleW(L"QVPVViewEngU.dll") || GetModuleHandleW(L"HookWndU.DLL")); ++i)
+        Sleep(10);
+    return !GetModuleHandleW(L"QVPVViewEngU.dll") && !GetModuleHandleW(L"HookWndU.DLL");
+}
+
 int WindowCycles(HostReport& report, const wchar_t* pszLibrary, int nCycles) {
-    ScopedLibrary library(LoadByPath(pszLibrary));
-    PreviewApi api;
-    if (!api.Resolve(library.Get())) return 2;
     HostWindow host;
-    // Each window loads the engine and the skin library for itself and frees them with it.
+    // Each load of the library loads the engine and the skin library for its window, and frees
+    // them when it is unloaded.
     return RunCycles(report, nCycles, [&] {
+        ScopedLibrary library(LoadByPath(pszLibrary));
+        PreviewApi api;
+        if (!api.Resolve(library.Get())) return false;
         HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
         if (!hWnd) return false;
         api.SetCallback(hWnd, &IgnoreEvent, nullptr);
-        bool bBoth = GetModuleHandleW(L"QVPVViewEngU.dll") && GetModuleHandleW(L"HookWndU.DLL");
         api.DestroyWnd(hWnd);
         DispatchPending();
-        return bBoth && !GetModuleHandleW(L"QVPVViewEngU.dll") && !GetModuleHandleW(L"HookWndU.DLL");
+        bool bKept = EngineAndSkinLoaded();
+        library.Reset();
+        return bKept && EngineAndSkinGone();
     });
 }
 
@@ -147,6 +173,26 @@ BOOL CALLBACK CountVisible(HWND hWnd, LPARAM lParam) {
 int VisibleTopLevelWindows() {
     int n = 0;
     EnumThreadWindows(GetCurrentThreadId(), &CountVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+BOOL CALLBACK CountEngineWindow(HWND hWnd, LPARAM lParam) {
+    HMODULE hEngine = GetModuleHandleW(L"QVPVViewEngU.dll");
+    if (hEngine && reinterpret_cast<HMODULE>(GetClassLongPtrW(hWnd, GCLP_HMODULE)) == hEngine)
+        ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+BOOL CALLBACK CountEngineWindowsIn(HWND hWnd, LPARAM lParam) {
+    CountEngineWindow(hWnd, lParam);
+    EnumChildWindows(hWnd, &CountEngineWindow, lParam);
+    return TRUE;
+}
+
+// The windows of this thread, top-level or child, made from a class of the engine's.
+int EngineWindows() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountEngineWindowsIn, reinterpret_cast<LPARAM>(&n));
     return n;
 }
 
@@ -211,13 +257,223 @@ int Orphan(HostReport& report, const wchar_t* pszLibrary, const std::wstring& st
     report.Add("popupBefore", FindPopup(kZoomPopupText) ? 1 : 0);
     PumpMessages(500);
     report.Add("status", api.GetStatus(hWnd));
+    report.Add("engineWindowsBefore", EngineWindows());
     DestroyWindow(hContainer);
     PumpMessages(500);
     report.Add("visibleAfter", VisibleTopLevelWindows());
     report.Add("popupAfter", FindPopup(kZoomPopupText) ? 1 : 0);
     report.Add("orphanStatus", api.GetStatus(nullptr));
-    report.Add("engineLoaded", GetModuleHandleW(L"QVPVViewEngU.dll") ? 1 : 0);
+    report.Add("engineWindows", EngineWindows());
     api.DestroyWnd(nullptr);
+    return 0;
+}
+
+// The window a click case destroys, once, from the callback or the timer.
+struct ClickTarget {
+    const PreviewApi* pApi = nullptr;
+    HWND hPreview = nullptr;
+    int nDestroyOn = 0;
+    bool bDestroyed = false;
+    bool bCovered = false;
+};
+ClickTarget g_click;
+
+void DestroyClickedOnce() {
+    if (g_click.bDestroyed) return;
+    g_click.bDestroyed = true;
+    g_click.pApi->DestroyWnd(g_click.hPreview);
+}
+
+int CALLBACK DestroyOnEvent(int nEvent, INT_PTR, int, void*) {
+    if (nEvent == g_click.nDestroyOn) DestroyClickedOnce();
+    return 0;
+}
+
+void CALLBACK DestroyFromTimer(HWND, UINT, UINT_PTR nId, DWORD) {
+    KillTimer(nullptr, nId);
+    HWND hDialog = GetActiveWindow();
+    DestroyClickedOnce();
+    if (hDialog) PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void SendMouse(DWORD dwFlags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD wKey) {
+    for (DWORD dwFlags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = wKey;
+        input.ki.dwFlags = dwFlags;
+        SendInput(1, &input, sizeof input);
+    }
+}
+
+// The user's press and release at the point, each given time to arrive.
+bool ClickAt(POINT pt) {
+    if (!MoveCursor(pt)) return false;
+    PumpMessages(50);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(50);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    return true;
+}
+
+// A press at one point, the pointer moved in steps to the other, the release there.
+bool DragAcross(POINT from, POINT to) {
+    if (!MoveCursor(from)) return false;
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(50);
+    for (int i = 1; i <= 4; ++i) {
+        MoveCursor(POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+        PumpMessages(30);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpMessages(50);
+    return true;
+}
+
+HWND ControlOfPanel(HWND hPreview, const wchar_t* pszPanelText, int nControl) {
+    HWND hPanel = FindPanel(hPreview, pszPanelText);
+    return hPanel ? GetDlgItem(hPanel, nControl) : nullptr;
+}
+
+struct BarSearch {
+    int nControl;
+    HWND hFound;
+};
+
+// The full-screen bar is a top-level window of the thread; its control by ID.
+BOOL CALLBACK FindInTopLevel(HWND hWnd, LPARAM lParam) {
+    auto* search = reinterpret_cast<BarSearch*>(lParam);
+    if (IsWindowVisible(hWnd)) search->hFound = GetDlgItem(hWnd, search->nControl);
+    return search->hFound == nullptr;
+}
+
+HWND ControlOf(HWND hPreview, const std::wstring& target, int nControl) {
+    if (target == L"preview") return GetDlgItem(hPreview, nControl);
+    if (target == L"photo") return ControlOfPanel(hPreview, kPhotoPanelText, nControl);
+    if (target == L"video") return ControlOfPanel(hPreview, kVideoPanelText, nControl);
+    if (target == L"crop") return ControlOfPanel(hPreview, kCropPanelText, nControl);
+    BarSearch search = {nControl, nullptr};
+    if (target == L"bar") EnumThreadWindows(GetCurrentThreadId(), &FindInTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+// The user's click on the control, where it is on screen; false when it does not come to the
+// top there (the windows of other programs on the display may cover it).
+bool ClickControl(HWND hControl) {
+    if (!hControl || !IsWindowVisible(hControl)) return false;
+    POINT pt = CentreOf(hControl);
+    bool bOnTop = PumpUntil(
+        [&] {
+            SetWindowPos(GetAncestor(hControl, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return WindowFromPoint(pt) == hControl;
+        },
+        3000);
+    if (!bOnTop) g_click.bCovered = true;
+    return bOnTop && ClickAt(pt);
+}
+
+// The picture: the engine's window over the drawing area.
+HWND PictureOf(HWND hPreview) { return WindowFromPoint(CentreOf(GetDlgItem(hPreview, 1026))); }
+
+bool SelectAndApplyCrop(HWND hPreview) {
+    if (!ClickControl(ControlOf(hPreview, L"photo", 1009))) return false;
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hPreview, 1026), &rc);
+    int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    if (!DragAcross(POINT{rc.left + cx / 4, rc.top + cy / 4}, POINT{rc.left + cx * 3 / 4, rc.top + cy * 3 / 4}))
+        return false;
+    return ClickControl(ControlOf(hPreview, L"crop", 1031)) && (PumpMessages(200), true);
+}
+
+int Click(HostReport& report, const wchar_t* pszLibrary, const wchar_t* pszMedia, const std::wstring& state,
+          const std::wstring& target, int nControl, int nEvent) {
+    ScopedLibrary library(LoadByPath(pszLibrary));
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) return 2;
+    HostWindow host;
+    HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    if (!hWnd) return 3;
+    SetWindowPos(hWnd, nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hWnd, SW_SHOW);
+    g_click = {&api, hWnd, nEvent, false, false};
+    api.SetCallback(hWnd, &DestroyOnEvent, nullptr);
+    if (api.LoadFile(hWnd, pszMedia, 0) != 1) return 4;
+    PumpMessages(300);
+    if (!MoveCursor(CentreOf(host.Get()))) {
+        report.Add("noPointer", 1);
+        return 0;
+    }
+    if (state == L"fullscreen") SendMessageW(hWnd, WM_PV_TOGGLEFULLSCREEN, 0, 0);
+    if (state == L"crop" && (!SelectAndApplyCrop(hWnd) || api.GetStatus(hWnd) != PV_STATUS_CROPUNSAVED)) {
+        if (g_click.bCovered) report.Add("covered", 1);
+        return 5;
+    }
+    PumpMessages(200);
+    report.Add("ready", 1);
+
+    // The first dialog, the crop question or the snapshot's file dialog, is answered Yes or with
+    // a new name; the second, the crop's file dialog or the snapshot dialog, stays up for the
+    // host's timer.
+    DialogAnswerer answerer;
+    std::wstring snapshot = std::wstring(pszMedia) + L".snap.jpg";
+    answerer.onShown = [&] {
+        if (answerer.shown.size() == 1 && answerer.shown[0].bFileDialog) answerer.ChooseFile(snapshot);
+        if (answerer.shown.size() == 1 && !answerer.shown[0].bFileDialog) answerer.Press(IDYES);
+        if (!nEvent && answerer.shown.size() == 2) SetTimer(nullptr, 0, 300, &DestroyFromTimer);
+    };
+    if (target == L"picture") {
+        SetFocus(PictureOf(hWnd));
+        SendKey(static_cast<WORD>(nControl));
+    } else if (!ClickControl(ControlOf(hWnd, target, nControl))) {
+        report.Add("covered", 1);
+        return 6;
+    }
+    PumpUntil([] { return g_click.bDestroyed; }, 10000);
+    PumpMessages(300);
+    report.Add("destroyed", g_click.bDestroyed ? 1 : 0);
+    report.Add("windowLeft", IsWindow(hWnd) ? 1 : 0);
+    report.Add("dialogs", static_cast<long long>(answerer.shown.size()));
+    return 0;
+}
+
+// The report file, opened again for the exceptions of the process's end, when our report is
+// closed: the exit code is set before the libraries' detach runs, where the crash came.
+HANDLE g_hExceptionLog = INVALID_HANDLE_VALUE;
+
+LONG CALLBACK RecordFault(EXCEPTION_POINTERS* pException) {
+    DWORD dwCode = pException->ExceptionRecord->ExceptionCode;
+    if (dwCode == EXCEPTION_ACCESS_VIOLATION || dwCode == EXCEPTION_STACK_OVERFLOW) {
+        char szLine[32];
+        DWORD cbWritten = 0;
+        int cb = wsprintfA(szLine, "exception=%08lX\n", dwCode);
+        WriteFile(g_hExceptionLog, szLine, DWORD(cb), &cbWritten, nullptr);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+int ExitAfterUnload(HostReport& report, const wchar_t* pszReport, const wchar_t* pszLibrary, const wchar_t* pszMedia) {
+    HostWindow host;
+    ScopedLibrary library(LoadByPath(pszLibrary));
+    PreviewApi api;
+    if (!api.Resolve(library.Get())) return 2;
+    HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
+    if (!hWnd) return 3;
+    api.SetCallback(hWnd, &IgnoreEvent, nullptr);
+    if (api.LoadFile(hWnd, pszMedia, 0) != 1) return 4;
+    report.Add("status", api.GetStatus(hWnd));
+    library.Reset();
+    report.Add("freed", 1);
+    g_hExceptionLog = CreateFileW(pszReport, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+    AddVectoredExceptionHandler(1, &RecordFault);
     return 0;
 }
 
@@ -250,6 +506,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"slots" && argc == 5) return LoadCycles(report, argv[3], _wtoi(argv[4]));
     if (command == L"windows" && argc == 5) return WindowCycles(report, argv[3], _wtoi(argv[4]));
     if (command == L"orphan" && argc == 6) return Orphan(report, argv[3], argv[4], argv[5]);
+    if (command == L"click" && argc == 9)
+        return Click(report, argv[3], argv[4], argv[5], argv[6], _wtoi(argv[7]), _wtoi(argv[8]));
+    if (command == L"exit" && argc == 5) return ExitAfterUnload(report, argv[1], argv[3], argv[4]);
     if (command == L"load" && argc == 4) return LoadPlainly(report, argv[3]);
     if (command == L"unload" && argc == 6) return Unload(report, argv[3], argv[4], argv[5]);
     return 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CompanionLibraries.h"
 #include "ScopedLibrary.h"
 #include "SkinTestWindow.h"
 #include "skin/HookWndWC.h"
@@ -50,7 +51,9 @@ protected:
 
 }  // namespace
 
-TEST(SkinBindingWithoutPin, ReleaseAndDestructionFreeTheLibrary) {
+// A button's subclass procedure may be on the stack when its dialog's binding goes: the library
+// stays loaded until our library is unloaded, and goes then.
+TEST(SkinBindingWithoutPin, ReleaseAndDestructionLeaveTheLibraryLoadedUntilTheRelease) {
     SkinTestWindow dialog;
     REQUIRE_SKIN_WINDOW(dialog);
     {
@@ -58,10 +61,12 @@ TEST(SkinBindingWithoutPin, ReleaseAndDestructionFreeTheLibrary) {
         EXPECT_EQ(hook.Init(dialog.Get(), "IDD_DIALOG_PREVIEW.ini", L"D:\\Skins\\Blue.bff"), 1);
         EXPECT_TRUE(SkinLoaded());
         hook.Release();
-        EXPECT_FALSE(SkinLoaded());
-        hook.Init(dialog.Get(), "IDD_DIALOG_PREVIEW.ini", L"D:\\Skins\\Blue.bff");
         EXPECT_TRUE(SkinLoaded());
+        EXPECT_EQ(hook.Init(dialog.Get(), "IDD_DIALOG_PREVIEW.ini", L"D:\\Skins\\Blue.bff"), 1);
     }
+    EXPECT_TRUE(SkinLoaded());
+    CompanionLibraries::ReleaseAll();
+    for (int i = 0; i < 500 && SkinLoaded(); ++i) Sleep(10);
     EXPECT_FALSE(SkinLoaded());
 }
 
