@@ -49,6 +49,7 @@
 #include "DialogAnswerer.h"
 #include "HostReport.h"
 #include "HostWindow.h"
+#include "Keyboard.h"
 #include "MessagePump.h"
 #include "PanelWindows.h"
 #include "PreviewApi.h"
@@ -303,26 +304,6 @@ void SendMouse(DWORD dwFlags) {
     SendInput(1, &input, sizeof input);
 }
 
-void SendKey(WORD wKey) {
-    for (DWORD dwFlags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = wKey;
-        input.ki.dwFlags = dwFlags;
-        SendInput(1, &input, sizeof input);
-    }
-}
-
-// The user's press and release at the point, each given time to arrive.
-bool ClickAt(POINT pt) {
-    if (!MoveCursor(pt)) return false;
-    PumpMessages(50);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    PumpMessages(50);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    return true;
-}
-
 // A press at one point, the pointer moved in steps to the other, the release there.
 bool DragAcross(POINT from, POINT to) {
     if (!MoveCursor(from)) return false;
@@ -376,8 +357,12 @@ bool ClickControl(HWND hControl) {
             return WindowFromPoint(pt) == hControl;
         },
         3000);
-    if (!bOnTop) g_click.bCovered = true;
-    return bOnTop && ClickAt(pt);
+    if (!bOnTop) {
+        g_click.bCovered = true;
+        return false;
+    }
+    ClickAt(pt);
+    return true;
 }
 
 // The picture: the engine's window over the drawing area.
@@ -431,7 +416,7 @@ int Click(HostReport& report, const wchar_t* pszLibrary, const wchar_t* pszMedia
     };
     if (target == L"picture") {
         SetFocus(PictureOf(hWnd));
-        SendKey(static_cast<WORD>(nControl));
+        TypeKeys({Key{static_cast<WORD>(nControl)}});
     } else if (!ClickControl(ControlOf(hWnd, target, nControl))) {
         report.Add("covered", 1);
         return 6;
