@@ -1,6 +1,20 @@
 #include "panels/CWinmmMixerApi.h"
 
-UINT CWinmmMixerApi::GetNumDevs() { return ::mixerGetNumDevs(); }
+namespace {
+// Wine enumerates the audio endpoints again on every count while it has found none (3 to 6 ms, as
+// long as building the rest of a video panel): a host opening windows in a row asks once, and a
+// device that comes later is seen after this long.
+const ULONGLONG kNoDeviceKeptMs = 2000;
+}  // namespace
+
+UINT CWinmmMixerApi::GetNumDevs() {
+    static ULONGLONG s_ullNoDeviceUntil = 0;
+    ULONGLONG ullNow = ::GetTickCount64();
+    if (ullNow < s_ullNoDeviceUntil) return 0;
+    UINT nDevs = ::mixerGetNumDevs();
+    s_ullNoDeviceUntil = nDevs == 0 ? ullNow + kNoDeviceKeptMs : 0;
+    return nDevs;
+}
 
 MMRESULT CWinmmMixerApi::Open(HMIXER* phMixer, UINT uMxId, DWORD_PTR dwCallback, DWORD_PTR dwInstance, DWORD fdwOpen) {
     return ::mixerOpen(phMixer, uMxId, dwCallback, dwInstance, fdwOpen);

@@ -10,7 +10,7 @@ source "$(dirname "$0")/wine-env.sh"
 bench() { (cd "$1" && wine createwnd_bench.exe "${@:2}" </dev/null 2>/dev/null | tr -d '\r'); }
 
 rows() {
-    printf 'windows\tfirst_ms\tnext_median_ms\tall_ms\tdestroy_all_ms\n'
+    printf 'windows\tfirst_ms\tnext_median_ms\tall_ms\tcpu_ms_per_window\tdestroy_all_ms\n'
     for count in "${COUNTS[@]}"; do bench "$1" windows "$count"; done
     printf 'phases of 10 windows, under the hooks (ms)\n'
     bench "$1" phases 10

@@ -1,8 +1,8 @@
 // Times CreateWnd in one host window, and where the time of a window goes, seen from the host
 // through window hooks (no change to the library).
 //   windows COUNT    COUNT preview windows side by side in one host window, then all destroyed;
-//                    one line: the first CreateWnd, the median of the others, all of them, and
-//                    their DestroyWnd
+//                    one line: the first CreateWnd, the median of the others, all of them, the
+//                    processor time of this process a CreateWnd, and all DestroyWnd
 //   phases COUNT     the same with the hooks on (each hook call costs: the times are longer),
 //                    and the phases of the first window and the medians of the others' phases
 //   floor ROUNDS     the bare platform: templates 101, 102, 103 and 105 found in the resource
@@ -48,6 +48,15 @@ void DispatchPending() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// This process's processor time: steadier than the clock on a busy machine, coarse (ticks of 10 ms
+// or more), so only for many windows together.
+double CpuMs() {
+    FILETIME ftCreate, ftExit, ftKernel, ftUser;
+    GetProcessTimes(GetCurrentProcess(), &ftCreate, &ftExit, &ftKernel, &ftUser);
+    auto ms = [](const FILETIME& ft) { return double(ULONGLONG(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 1e4; };
+    return ms(ftKernel) + ms(ftUser);
 }
 
 double Median(std::vector<double> values) {
@@ -188,14 +197,16 @@ int Windows(int nCount, bool bPhases) {
     std::vector<HWND> previews;
     std::vector<double> times;
     std::vector<Phases> phases;
+    double cpuMs = 0;
     int nColumns = kHostCx / kPreviewCx;
     if (bPhases) HooksOn();
     for (int i = 0; i < nCount; ++i) {
         RECT rc = {0, 0, kPreviewCx, kPreviewCy};
         g_rec.Reset();
-        double t0 = Now();
+        double t0 = Now(), cpu0 = CpuMs();
         HWND hPreview = CreateWnd(hHost, rc);
         times.push_back(Now() - t0);
+        cpuMs += CpuMs() - cpu0;
         phases.push_back(Finished(g_rec.phases));
         if (!hPreview) {
             std::printf("CreateWnd failed at window %d\n", i + 1);
@@ -218,7 +229,8 @@ int Windows(int nCount, bool bPhases) {
     for (double t : times) all += t;
     std::vector<double> rest(times.begin() + (times.empty() ? 0 : 1), times.end());
     std::vector<Phases> restPhases(phases.begin() + (phases.empty() ? 0 : 1), phases.end());
-    std::printf("%d\t%.1f\t%.1f\t%.0f\t%.0f", nCount, times.empty() ? 0 : times[0], Median(rest), all, destroyMs);
+    std::printf("%d\t%.1f\t%.1f\t%.0f\t%.1f\t%.0f", nCount, times.empty() ? 0 : times[0], Median(rest), all,
+                cpuMs / std::max<size_t>(times.size(), 1), destroyMs);
     if (bPhases) {
         PrintPhases("first:", phases, false);
         if (!restPhases.empty()) PrintPhases("next:", restPhases, true);
