@@ -75,7 +75,8 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
         // Mouse and keys over the video reach the owner as if they were its own.
         m_window->put_MessageDrain(reinterpret_cast<OAHWND>(hOwner));
     }
-    if (m_window) Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo);
+    if (m_window && Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo))
+        m_stillFrame.Attach(GetWindow(hOwner, GW_CHILD), m_basicVideo.Get(), m_control.Get());
     m_aspect = StatedAspect(pszPath);
     Pause();
     OAFilterState state;
@@ -84,6 +85,7 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
 }
 
 void VideoPlayer::Close() {
+    m_stillFrame.Detach();
     if (m_events) m_events->SetNotifyWindow(0, 0, 0);
     // Running out must not show the window again: a window shown now outlives its owner's
     // destruction and the graph's release waits for it for good.
@@ -132,9 +134,11 @@ bool VideoPlayer::Run() { return m_control && SUCCEEDED(m_control->Run()); }
 
 bool VideoPlayer::Pause() { return m_control && SUCCEEDED(m_control->Pause()); }
 
+// Paused at the start, the renderer keeps the first frame to show and to paint again.
 bool VideoPlayer::Stop() {
     if (!m_control || FAILED(m_control->Stop())) return false;
     Seek(0);
+    m_control->Pause();
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ComPtr.h"
 #include "PictureAspect.h"
+#include "StillFramePainter.h"
 
 class VideoPlayer {
 public:
@@ -22,7 +23,7 @@ public:
 
     bool Run();
     bool Pause();
-    // Stops and rewinds to the start.
+    // Stops and rewinds to the start, showing the first frame.
     bool Stop();
     bool IsRunning() const;
 
@@ -50,4 +51,5 @@ private:
     ComPtr<IVideoWindow> m_window;
     ComPtr<IBasicVideo> m_basicVideo;
     AspectRatio m_aspect;
+    StillFramePainter m_stillFrame;
 };

@@ -60,6 +60,10 @@ TEST(HostVideoInput, StopAndCloseReturnAfterSeeksFullScreenAndCovering) {
             EXPECT_EQ(report["again"], std::to_string(PV_STATUS_PLAYING)) << "the window plays again after the Stop";
             std::printf("%ls: Stop took %s ms\n", c.name, report["stopMs"].c_str());
         }
+        if (c.nState == PV_STATUS_PAUSED) {
+            ASSERT_EQ(report["covered"], "1") << "the covering window was not on screen";
+            EXPECT_EQ(report["frameBack"], "1") << "the paused frame is not drawn again once uncovered";
+        }
         if (c.nState == PV_STATUS_FULLSCREEN) {
             EXPECT_EQ(report["windowed"], std::to_string(PV_STATUS_PLAYING));
         }

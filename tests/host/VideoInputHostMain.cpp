@@ -7,13 +7,15 @@
 //   fullscreenstop  plays, double-clicks the video for full screen, leaves it with Escape, clicks
 //                   Stop, plays again
 //   seekclose       plays, clicks the seek slider's channel and destroys the window at once
-//   coveredclose    pauses, lets a window of the host cover the video and go, destroys the window
+//   coveredclose    pauses, lets a child window of the host cover the video and go, destroys the
+//                   window; "covered" and "frameBack" say what the screen showed meanwhile
 // Every case ends with DestroyWnd. The report has the status after each step, "stopMs" and
 // "destroyMs" (how long the Stop click and DestroyWnd took), and "seekClick", "stopClick" and
 // "doubleClick", 0 when the display does not follow the pointer or another window lies over what
 // is clicked.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "HostReport.h"
@@ -83,6 +85,17 @@ POINT SeekChannelPoint(HWND hSlider) {
     return POINT{rc.left + (rc.right - rc.left) * 2 / 3, (rc.top + rc.bottom) / 2};
 }
 
+void ScreenPixels(const POINT (&points)[3], COLORREF (&colours)[3]) {
+    HDC hdc = GetDC(nullptr);
+    for (int i = 0; i < 3; ++i) colours[i] = GetPixel(hdc, points[i].x, points[i].y);
+    ReleaseDC(nullptr, hdc);
+}
+
+bool Near(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
 long long ElapsedMs(const LARGE_INTEGER& start) {
     LARGE_INTEGER now, frequency;
     QueryPerformanceCounter(&now);
@@ -146,17 +159,33 @@ public:
         m_report.Add("again", m_api.GetStatus(m_hWnd));
     }
 
+    // A child window of the host's lies over the paused video and goes: the frame is drawn again.
     void PauseAndCover() {
         m_api.Pause(m_hWnd);
         PumpMessages(kStepMs);
         m_report.Add("paused", m_api.GetStatus(m_hWnd));
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        HWND hCover = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, rc.left + 50, rc.top + 50,
-                                      200, 150, m_host.Get(), nullptr, nullptr, nullptr);
+        HWND hEngine = FindWindowExW(m_hWnd, nullptr, L"QVViewEngineWnd", nullptr);
+        POINT centre = CentreOf(hEngine);
+        const POINT points[] = {{centre.x - 40, centre.y}, centre, {centre.x + 40, centre.y}};
+        COLORREF before[3], covered[3], after[3];
+        ScreenPixels(points, before);
+        POINT corner = {centre.x - 100, centre.y - 60};
+        ScreenToClient(m_host.Get(), &corner);
+        HWND hCover = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, corner.x, corner.y, 200,
+                                      120, m_host.Get(), nullptr, nullptr, nullptr);
+        SetWindowPos(hCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         PumpMessages(kStepMs);
+        ScreenPixels(points, covered);
         DestroyWindow(hCover);
         PumpMessages(kStepMs);
+        ScreenPixels(points, after);
+        bool bCovered = false, bBack = true;
+        for (int i = 0; i < 3; ++i) {
+            bCovered = bCovered || covered[i] != before[i];
+            bBack = bBack && Near(after[i], before[i]);
+        }
+        m_report.Add("covered", bCovered ? 1 : 0);
+        m_report.Add("frameBack", bBack ? 1 : 0);
     }
 
     void Destroy() {
