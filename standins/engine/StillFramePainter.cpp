@@ -26,6 +26,10 @@ void StillFramePainter::Detach() {
     m_pControl = nullptr;
 }
 
+void StillFramePainter::Repaint() {
+    if (m_hVideo) InvalidateRect(m_hVideo, nullptr, FALSE);
+}
+
 LRESULT CALLBACK StillFramePainter::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                  DWORD_PTR dwRefData) {
     auto* pSelf = reinterpret_cast<StillFramePainter*>(dwRefData);

@@ -1,6 +1,7 @@
 // Paints the renderer's current frame into the video's own window whenever that window is to be
 // painted while the video does not run: the platform's renderer then leaves whatever covered it
-// on the screen (a child window of the host, a dialog that closed over it).
+// on the screen (a child window of the host, a dialog that closed over it), and its own scaled
+// drawing streaks smooth gradients; a halftone stretch of the frame draws it as decoded.
 #pragma once
 #include <windows.h>
 
@@ -16,6 +17,8 @@ public:
     // The interfaces stay the caller's; Detach before they go.
     void Attach(HWND hVideo, IBasicVideo* pBasicVideo, IMediaControl* pControl);
     void Detach();
+    // Has the frame drawn anew, from the renderer's own copy when the video does not run.
+    void Repaint();
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uId,

@@ -14,6 +14,9 @@ bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
 
 // Waits this long for the first frame after a pause; a graph that takes longer shows it later.
 const DWORD kFirstFrameWaitMs = 2000;
+// How long a pause waits for its frame before the frame is drawn again; a frame that comes later
+// is drawn by the renderer.
+const DWORD kStillFrameWaitMs = 500;
 // Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
 // is waited for; a graph that does not report its end is stopped all the same.
 const LONGLONG kRunOutStop = 10000;
@@ -78,9 +81,8 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
     if (m_window && Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo))
         m_stillFrame.Attach(GetWindow(hOwner, GW_CHILD), m_basicVideo.Get(), m_control.Get());
     m_aspect = StatedAspect(pszPath);
-    Pause();
-    OAFilterState state;
-    m_control->GetState(kFirstFrameWaitMs, &state);
+    m_control->Pause();
+    ShowStill(kFirstFrameWaitMs);
     return true;
 }
 
@@ -132,13 +134,25 @@ void VideoPlayer::RunOutStream() {
 
 bool VideoPlayer::Run() { return m_control && SUCCEEDED(m_control->Run()); }
 
-bool VideoPlayer::Pause() { return m_control && SUCCEEDED(m_control->Pause()); }
+bool VideoPlayer::Pause() {
+    if (!m_control || FAILED(m_control->Pause())) return false;
+    ShowStill(kStillFrameWaitMs);
+    return true;
+}
+
+// Once the renderer holds the frame, it is drawn from the frame itself (see StillFramePainter).
+void VideoPlayer::ShowStill(DWORD dwWaitMs) {
+    OAFilterState state;
+    m_control->GetState(dwWaitMs, &state);
+    m_stillFrame.Repaint();
+}
 
 // Paused at the start, the renderer keeps the first frame to show and to paint again.
 bool VideoPlayer::Stop() {
     if (!m_control || FAILED(m_control->Stop())) return false;
     Seek(0);
     m_control->Pause();
+    ShowStill(kStillFrameWaitMs);
     return true;
 }
 
@@ -162,7 +176,7 @@ void VideoPlayer::Seek(LONGLONG llTime) {
     if (state != State_Stopped) m_control->Stop();
     m_seeking->SetPositions(&llTime, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
     if (state == State_Running) m_control->Run();
-    if (state == State_Paused) m_control->Pause();
+    if (state == State_Paused) Pause();
 }
 
 OAFilterState VideoPlayer::TargetState() const {
@@ -191,6 +205,8 @@ void VideoPlayer::Place(const RECT& rc) {
     if (!m_window) return;
     m_window->SetWindowPosition(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     m_window->put_Visible(OATRUE);
+    // The renderer redraws a still frame on a resize with its own scaling; it is drawn again.
+    if (!IsRunning()) m_stillFrame.Repaint();
 }
 
 bool VideoPlayer::TakeCompletion() {

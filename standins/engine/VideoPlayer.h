@@ -43,6 +43,8 @@ private:
     // The state the graph is in or on its way to.
     OAFilterState TargetState() const;
     void RunOutStream();
+    // Waits up to dwWaitMs for the paused graph's frame, then has it drawn from the frame.
+    void ShowStill(DWORD dwWaitMs);
 
     ComPtr<IGraphBuilder> m_graph;
     ComPtr<IMediaControl> m_control;

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "DrainRecorder.h"
 #include "StagingFolder.h"
@@ -43,7 +48,7 @@ protected:
     // The video's own window inside the engine's; null when there is none.
     HWND VideoWindow() const { return GetWindow(m_hView, GW_CHILD); }
 
-    TestWindow m_parent;
+    TestWindow m_parent{800, 600};
     DrainRecorder m_drain;
     QVPVViewEngWp m_engine;
     HWND m_hView = nullptr;
@@ -117,5 +122,100 @@ TEST_F(StandinVideoTest, WideDvAndDvdAreDrawnAtSixteenByNine) {
         GetWindowRect(VideoWindow(), &rc);
         EXPECT_EQ(rc.right - rc.left, 400);
         EXPECT_EQ(rc.bottom - rc.top, 225);
+    }
+}
+
+namespace {
+
+// The luma of 32-bit BGRA pixels, rows top to bottom.
+std::vector<double> Luma(const uint8_t* pBgra, size_t nPixels) {
+    std::vector<double> luma(nPixels);
+    for (size_t i = 0; i < nPixels; ++i)
+        luma[i] = 0.299 * pBgra[4 * i + 2] + 0.587 * pBgra[4 * i + 1] + 0.114 * pBgra[4 * i];
+    return luma;
+}
+
+// What the screen shows in the rectangle, as BGRA rows top to bottom.
+std::vector<uint8_t> ScreenBgra(const RECT& rc) {
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    std::vector<uint8_t> pixels(size_t(cx) * cy * 4);
+    HDC hScreen = GetDC(nullptr);
+    HDC hMemory = CreateCompatibleDC(hScreen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, cx, cy);
+    HGDIOBJ hOld = SelectObject(hMemory, hBitmap);
+    BitBlt(hMemory, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
+    SelectObject(hMemory, hOld);
+    GetDIBits(hMemory, hBitmap, 0, UINT(cy), pixels.data(), &bi, DIB_RGB_COLORS);
+    DeleteObject(hBitmap);
+    DeleteDC(hMemory);
+    ReleaseDC(nullptr, hScreen);
+    return pixels;
+}
+
+// Luma PSNR of the drawn picture against the reference, leaving out a 2-pixel border.
+double LumaPsnr(const std::vector<uint8_t>& drawn, const std::string& reference, int cx, int cy) {
+    std::vector<double> a = Luma(drawn.data(), size_t(cx) * cy);
+    std::vector<double> b = Luma(reinterpret_cast<const uint8_t*>(reference.data()), size_t(cx) * cy);
+    double sum = 0;
+    size_t n = 0;
+    for (int y = 2; y < cy - 2; ++y)
+        for (int x = 2; x < cx - 2; ++x, ++n)
+            sum += (a[size_t(y) * cx + x] - b[size_t(y) * cx + x]) * (a[size_t(y) * cx + x] - b[size_t(y) * cx + x]);
+    return 10 * std::log10(255.0 * 255.0 / std::max(sum / double(n), 1e-9));
+}
+
+std::string ReadAll(const std::wstring& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A paused smooth gradient as stored, fitted into the window and in full screen: the pixels on the
+// screen against ffmpeg's decode of the same frame at the same size.
+TEST_F(StandinVideoTest, PausedGradientIsDrawnAsDecodedAtEverySize) {
+    REQUIRE_MEDIA(L"gradient-h264.avi");
+    if (GetSystemMetrics(SM_CXSCREEN) != 1280 || GetSystemMetrics(SM_CYSCREEN) != 1024)
+        GTEST_SKIP() << "the full-screen reference is made for a 1280x1024 screen";
+    struct Placement {
+        const char* pszName;
+        int cx, cy;
+        bool bFit, bFullScreen;
+    };
+    const Placement placements[] = {{"as stored", 640, 360, false, false},
+                                    {"fitted", 480, 270, true, false},
+                                    {"full screen", 1280, 720, true, true}};
+    for (const wchar_t* pszCodec : {L"h264", L"mpeg4", L"mjpeg"}) {
+        std::wstring codec = pszCodec;
+        ASSERT_NE(Load(BuiltMedia((L"gradient-" + codec + L".avi").c_str())), -1);
+        for (const Placement& p : placements) {
+            SCOPED_TRACE(testing::PrintToString(codec) + " " + p.pszName);
+            m_engine.SetWndPos(0, 0, p.bFit ? p.cx : 700, p.bFit ? p.cy : 400);
+            m_engine.FitToWnd(p.bFit ? 1 : 0);
+            m_engine.SetFullScreen(p.bFullScreen ? 1 : 0);
+            RECT rc = {};
+            DrainRecorder::PumpUntil(3000, [&] {
+                GetWindowRect(VideoWindow(), &rc);
+                return rc.right - rc.left == p.cx && rc.bottom - rc.top == p.cy;
+            });
+            DrainRecorder::Pump(300);
+            ASSERT_EQ(rc.right - rc.left, p.cx);
+            ASSERT_EQ(rc.bottom - rc.top, p.cy);
+            std::wstring reference = BuiltMedia(
+                (L"gradient-" + codec + L"-" + std::to_wstring(p.cx) + L"x" + std::to_wstring(p.cy) + L".bgra")
+                    .c_str());
+            std::string expected = ReadAll(reference);
+            ASSERT_EQ(expected.size(), size_t(p.cx) * p.cy * 4);
+            double psnr = LumaPsnr(ScreenBgra(rc), expected, p.cx, p.cy);
+            std::printf("%ls %s: luma PSNR %.1f dB\n", pszCodec, p.pszName, psnr);
+            EXPECT_GE(psnr, 30.0);
+        }
+        m_engine.SetFullScreen(0);
     }
 }
