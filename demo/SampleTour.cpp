@@ -51,6 +51,17 @@ void PressKey(int nSliderId, UINT vk) {
     SendMessageW(hSlider, WM_KEYUP, vk, 0);
 }
 
+// Gives the button the keyboard's focus with its cue shown, as Tab and Shift+Tab leave it; false
+// when no visible window shows it.
+bool FocusButton(int nControlId) {
+    HWND hHolder = HolderOf(nControlId);
+    HWND hButton = hHolder ? GetDlgItem(hHolder, nControlId) : nullptr;
+    if (!hButton) return false;
+    SendMessageW(GetAncestor(hButton, GA_ROOT), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(hButton);
+    return true;
+}
+
 // The window under the middle of the picture area: the engine's drawing window.
 HWND PictureWindow(HWND hPreview, POINT* pCentre) {
     RECT rc;
@@ -123,6 +134,11 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
     return {
         {png(L"01-photo-panel"), [&viewer] { viewer.ShowFileNamed(kSampleLarge); }, 1200,
          [] { return Missing({kPhotoPanel}); }},
+        {png(L"01b-photo-panel-focused-button"), [] { FocusButton(IDC_NEXT); }, 600,
+         [] {
+             HWND hHolder = HolderOf(IDC_NEXT);
+             return hHolder && GetFocus() == GetDlgItem(hHolder, IDC_NEXT) ? L"" : L"the next button with the focus";
+         }},
         {png(L"02-video-panel"), [&viewer] { viewer.ShowFileNamed(kSampleVideo); }, 2500,
          [] { return Missing({kVideoPanel}); }},
         {png(L"03-zoom-popup"),

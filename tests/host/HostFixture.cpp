@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "HostStaging.h"
+#include "PanelWindows.h"
 
 void HostFixture::SetUp() {
     ASSERT_TRUE(Stage()) << "the library or the engine is not built";
@@ -41,6 +42,15 @@ SIZE HostFixture::DrawingArea(HWND hWnd) const {
     RECT rc = {};
     GetClientRect(GetDlgItem(hWnd, 1026), &rc);
     return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+void HostFixture::FindPanels(HWND hPreview) {
+    photo = FindPanel(hPreview, kPhotoPanelText);
+    video = FindPanel(hPreview, kVideoPanelText);
+    crop = FindPanel(hPreview, kCropPanelText);
+    EXPECT_NE(photo, nullptr);
+    EXPECT_NE(video, nullptr);
+    EXPECT_NE(crop, nullptr);
 }
 
 int CALLBACK HostFixture::Record(int nEvent, INT_PTR pParam, int nParam, void* pUserData) {

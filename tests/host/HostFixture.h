@@ -34,6 +34,8 @@ protected:
     void ClearLog() { engine->ClearLog(); }
     // Width and height of the drawing area (control 1026) of a preview window.
     SIZE DrawingArea(HWND hWnd) const;
+    // Finds the preview window's three panels into photo, video and crop.
+    void FindPanels(HWND hPreview);
 
     struct Event {
         int nEvent;
@@ -46,6 +48,9 @@ protected:
     // Runs inside the callback after the event is recorded: the test answers as a host would.
     std::function<void(const Event&)> onEvent;
 
+    HWND photo = nullptr;
+    HWND video = nullptr;
+    HWND crop = nullptr;
     StagingFolder stage;
     ScopedLibrary library;
     PreviewApi api;

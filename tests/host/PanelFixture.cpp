@@ -20,12 +20,7 @@ HWND PanelFixture::OpenPreview() {
     HWND h = CreatePreview();
     if (!h) return nullptr;
     Listen(h);
-    photo = FindPanel(h, kPhotoPanelText);
-    video = FindPanel(h, kVideoPanelText);
-    crop = FindPanel(h, kCropPanelText);
-    EXPECT_NE(photo, nullptr);
-    EXPECT_NE(video, nullptr);
-    EXPECT_NE(crop, nullptr);
+    FindPanels(h);
     skin.reset(new SkinDoubleClient);
     EXPECT_TRUE(skin->IsLoaded()) << "the skin double was not loaded by the preview window";
     return h;

@@ -24,9 +24,6 @@ protected:
     // What the panel's own tooltip shows for one of its controls.
     std::wstring TipText(HWND hPanel, int nID) const;
 
-    HWND photo = nullptr;
-    HWND video = nullptr;
-    HWND crop = nullptr;
     std::unique_ptr<SkinDoubleClient> skin;
 };
 

@@ -3,7 +3,6 @@
 #include "Cursor.h"
 #include "HostStaging.h"
 #include "MessagePump.h"
-#include "PanelWindows.h"
 #include "ScopedHandle.h"
 #include "TestBitmap.h"
 
@@ -19,12 +18,7 @@ HWND UserHostFixture::OpenPreview() {
     ShowWindow(preview, SW_SHOW);
     SetForegroundWindow(host->Get());
     Listen(preview);
-    photo = FindPanel(preview, kPhotoPanelText);
-    video = FindPanel(preview, kVideoPanelText);
-    crop = FindPanel(preview, kCropPanelText);
-    EXPECT_NE(photo, nullptr);
-    EXPECT_NE(video, nullptr);
-    EXPECT_NE(crop, nullptr);
+    FindPanels(preview);
     Pump(100);
     return preview;
 }

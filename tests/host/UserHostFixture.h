@@ -28,7 +28,4 @@ protected:
     std::string Bytes(const std::wstring& path) const;
 
     HWND preview = nullptr;
-    HWND photo = nullptr;
-    HWND video = nullptr;
-    HWND crop = nullptr;
 };
