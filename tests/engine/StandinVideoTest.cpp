@@ -219,3 +219,18 @@ TEST_F(StandinVideoTest, PausedGradientIsDrawnAsDecodedAtEverySize) {
         m_engine.SetFullScreen(0);
     }
 }
+
+// The platform's graph plays the common containers; the engine takes them as any other video.
+TEST_F(StandinVideoTest, CommonContainersLoadAndPlay) {
+    REQUIRE_MEDIA(L"container.mp4");
+    for (const wchar_t* pszName :
+         {L"container.mp4", L"container.m4v", L"container.mov", L"container.mkv", L"container.webm"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        ASSERT_NE(Load(BuiltMedia(pszName)), -1);
+        EXPECT_EQ(m_engine.GetResolution(), MAKELONG(320, 240));
+        EXPECT_EQ(m_engine.GetFrameCount(), 2);
+        EXPECT_EQ(m_engine.Play(), 1);
+        DrainRecorder::Pump(200);
+        EXPECT_EQ(m_engine.Stop(), 1);
+    }
+}
