@@ -1,9 +1,11 @@
 // Videos in the working stand-in engine as a person meets them: files with sound only, a small
-// video in full screen. The program runs inside a private sound server (tools/with-null-sink.sh),
-// so that sound is rendered as on a machine with a sound card.
+// video in full screen, wide DV and DVD, a paused gradient on the screen against ffmpeg's decode,
+// the common containers. The program runs inside a private sound server
+// (tools/with-null-sink.sh), so that sound is rendered as on a machine with a sound card.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,8 @@ protected:
 // its size. Sound alone plays as a video with nothing to draw.
 TEST_F(StandinVideoTest, SoundOnlyFilesPlayWithoutAPictureAndAPhotoLoadsAfter) {
     REQUIRE_MEDIA(L"sound.avi");
+    // Without a sound device the platform renders nothing of such a file, and refuses it.
+    if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no sound device (tools/with-null-sink.sh found no sound server)";
     m_folder.WriteText(L"photo.bmp", Bmp24(40, 30, RGB(255, 0, 0), RGB(0, 0, 255)));
     for (const wchar_t* pszName : {L"sound.avi", L"sound.wmv"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
@@ -212,7 +216,12 @@ TEST_F(StandinVideoTest, PausedGradientIsDrawnAsDecodedAtEverySize) {
                     .c_str());
             std::string expected = ReadAll(reference);
             ASSERT_EQ(expected.size(), size_t(p.cx) * p.cy * 4);
-            double psnr = LumaPsnr(ScreenBgra(rc), expected, p.cx, p.cy);
+            // On a busy machine the decoder's first frame may come a few seconds late.
+            double psnr = 0;
+            DrainRecorder::PumpUntil(5000, [&] {
+                psnr = LumaPsnr(ScreenBgra(rc), expected, p.cx, p.cy);
+                return psnr >= 30.0;
+            });
             std::printf("%ls %s: luma PSNR %.1f dB\n", pszCodec, p.pszName, psnr);
             EXPECT_GE(psnr, 30.0);
         }
