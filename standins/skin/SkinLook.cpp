@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include <cwchar>
+#include <cwctype>
 #include <memory>
 
 #include "CPathBuffer.h"
@@ -18,12 +19,43 @@ using namespace Gdiplus::DllExports;
 // The look without a skin file: dark panels, light icons, a blue checked face.
 const SkinColours kBuiltIn = {0x2B2622, 0xEEEAE6, 0x463F38, 0x5C534A, 0x2E2925, 0x9A6A2E, 0x5E5650};
 
-COLORREF ReadColour(const std::wstring& file, const wchar_t* pszKey, COLORREF crDefault) {
-    wchar_t szValue[32] = L"";
-    GetPrivateProfileStringW(L"Colours", pszKey, L"", szValue, 32, file.c_str());
-    wchar_t* pEnd = nullptr;
-    unsigned long value = wcstoul(szValue, &pEnd, 0);
-    return (pEnd == szValue || value > 0xFFFFFF) ? crDefault : COLORREF(value);
+std::wstring Trimmed(const wchar_t* pBegin, const wchar_t* pEnd) {
+    while (pBegin < pEnd && iswspace(*pBegin)) ++pBegin;
+    while (pEnd > pBegin && iswspace(pEnd[-1])) --pEnd;
+    // A value in quotes is read without them, as a key read on its own is.
+    if (pEnd - pBegin >= 2 && (*pBegin == L'"' || *pBegin == L'\'') && pEnd[-1] == *pBegin) ++pBegin, --pEnd;
+    return std::wstring(pBegin, pEnd);
+}
+
+// The "key=value" entries of a section in one read: a key read on its own opens and checks the
+// file again, nine times for a dialog's look, and a window attaches four dialogs.
+std::vector<std::pair<std::wstring, std::wstring>> ReadSection(const std::wstring& file, const wchar_t* pszSection) {
+    std::vector<wchar_t> buffer(1024);
+    DWORD n;
+    // The platform says a buffer was too small by filling it to two characters short of its end.
+    while ((n = GetPrivateProfileSectionW(pszSection, buffer.data(), DWORD(buffer.size()), file.c_str())) + 2 ==
+               buffer.size() &&
+           buffer.size() < 65536)
+        buffer.resize(buffer.size() * 2);
+    std::vector<std::pair<std::wstring, std::wstring>> entries;
+    for (const wchar_t* p = buffer.data(); p < buffer.data() + n && *p; p += wcslen(p) + 1) {
+        const wchar_t* pEquals = wcschr(p, L'=');
+        if (pEquals) entries.emplace_back(Trimmed(p, pEquals), Trimmed(pEquals + 1, pEquals + wcslen(pEquals)));
+    }
+    return entries;
+}
+
+// The first entry of the key, as a key read on its own finds it.
+COLORREF ColourOf(const std::vector<std::pair<std::wstring, std::wstring>>& entries, const wchar_t* pszKey,
+                  COLORREF crDefault) {
+    for (const auto& entry : entries) {
+        if (_wcsicmp(entry.first.c_str(), pszKey) != 0) continue;
+        const wchar_t* pszValue = entry.second.c_str();
+        wchar_t* pEnd = nullptr;
+        unsigned long value = wcstoul(pszValue, &pEnd, 0);
+        return (pEnd == pszValue || value > 0xFFFFFF) ? crDefault : COLORREF(value);
+    }
+    return crDefault;
 }
 
 // A name of the skin's own folder: no drive, no separator, nothing that climbs out (".." and ".").
@@ -60,14 +92,16 @@ struct GraphicsDeleter {
 }  // namespace
 
 SkinLook::SkinLook(const std::wstring& skinFile) : m_colours(kBuiltIn), m_pictureFolder(PictureFolder(skinFile)) {
-    if (!skinFile.empty() && PathFileExistsW(skinFile.c_str())) {
-        m_colours.background = ReadColour(skinFile, L"Background", kBuiltIn.background);
-        m_colours.text = ReadColour(skinFile, L"Text", kBuiltIn.text);
-        m_colours.face = ReadColour(skinFile, L"ButtonFace", kBuiltIn.face);
-        m_colours.hot = ReadColour(skinFile, L"ButtonHot", kBuiltIn.hot);
-        m_colours.pressed = ReadColour(skinFile, L"ButtonPressed", kBuiltIn.pressed);
-        m_colours.checked = ReadColour(skinFile, L"ButtonChecked", kBuiltIn.checked);
-        m_colours.border = ReadColour(skinFile, L"Border", kBuiltIn.border);
+    // A missing file reads as an empty section.
+    if (!skinFile.empty()) {
+        const auto entries = ReadSection(skinFile, L"Colours");
+        m_colours.background = ColourOf(entries, L"Background", kBuiltIn.background);
+        m_colours.text = ColourOf(entries, L"Text", kBuiltIn.text);
+        m_colours.face = ColourOf(entries, L"ButtonFace", kBuiltIn.face);
+        m_colours.hot = ColourOf(entries, L"ButtonHot", kBuiltIn.hot);
+        m_colours.pressed = ColourOf(entries, L"ButtonPressed", kBuiltIn.pressed);
+        m_colours.checked = ColourOf(entries, L"ButtonChecked", kBuiltIn.checked);
+        m_colours.border = ColourOf(entries, L"Border", kBuiltIn.border);
     }
     m_background.Reset(CreateSolidBrush(m_colours.background));
 }

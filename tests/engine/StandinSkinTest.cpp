@@ -244,6 +244,40 @@ TEST_F(StandinSkinTest, DialogAndLabelsTakeTheSkinsColours) {
     }
 }
 
+// The colours are read as the platform reads a key: any case, spaces around the key and the value,
+// a value in quotes, the first of two entries, only from [Colours]; a value that is no colour and
+// a missing skin file give the built-in colours.
+TEST_F(StandinSkinTest, ColoursAreReadAsTheirKeysWouldBe) {
+    const COLORREF kBuiltInBackground = 0x2B2622;
+    const COLORREF kBuiltInText = 0xEEEAE6;
+    struct Case {
+        const char* pszFile;  // null: no skin file
+        COLORREF crBackground, crText;
+    };
+    const Case cases[] = {
+        {"[Colours]\nBackground=0xC8140A\nText=0x28FAFA\n", kBackground, kText},
+        {"[colours]\n  background =  0xC8140A  \nTEXT=2685690\n", kBackground, kText},
+        {"[Colours]\nBackground=\"0xC8140A\"\nText='0x28FAFA'\n", kBackground, kText},
+        {"[Colours]\nBackground=0xC8140A\nBackground=0x000000\nText=0x28FAFA\n", kBackground, kText},
+        {"; a comment\n[Other]\nBackground=0x000000\n[Colours]\nText=0x28FAFA\n", kBuiltInBackground, kText},
+        {"[Colours]\nBackground=0x1000000\nText=yellow\n", kBuiltInBackground, kBuiltInText},
+        {"[Colours]\nBackground\nText=\n", kBuiltInBackground, kBuiltInText},
+        {nullptr, kBuiltInBackground, kBuiltInText},
+    };
+    ScopedMemoryDC memory(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszFile ? c.pszFile : "no skin file");
+        DeleteFileW(m_strSkinFile.c_str());
+        if (c.pszFile) WriteFile(L"Capture_Preview.bff", c.pszFile);
+        Attach();
+        auto hBrush = reinterpret_cast<HBRUSH>(SendMessageW(m_dialog.Get(), WM_CTLCOLORDLG, WPARAM(memory.Get()), 0));
+        LOGBRUSH brush = {};
+        ASSERT_TRUE(hBrush && GetObjectW(hBrush, sizeof(brush), &brush));
+        EXPECT_EQ(brush.lbColor, c.crBackground) << Describe(brush.lbColor);
+        EXPECT_EQ(GetTextColor(memory.Get()), c.crText) << Describe(GetTextColor(memory.Get()));
+    }
+}
+
 // A PNG file of the skin's picture folder takes the place of the drawn picture, and a picture the
 // skin does not draw is shown from its file; pictures without a file stay drawn.
 TEST_F(StandinSkinTest, PicturesFromTheSkinFolderReplaceTheDrawnOnes) {
