@@ -1,6 +1,7 @@
 #include "AbortableFileSource.h"
 
 #include <new>
+#include <utility>
 
 #include "SingleItemEnum.h"
 
@@ -26,7 +27,8 @@ const CLSID kClsidAbortableFileSource = {0x5c3a61e2, 0x8d0b, 0x4f7e, {0x9a, 0x41
 
 }  // namespace
 
-HRESULT AbortableFileSource::Create(LPCWSTR pszPath, const std::atomic<bool>& bAbort, IBaseFilter** ppFilter) {
+HRESULT AbortableFileSource::Create(LPCWSTR pszPath, AbortFlag pAbort, IBaseFilter** ppFilter) {
+    if (!pAbort) return E_POINTER;
     if (!ppFilter) return E_POINTER;
     *ppFilter = nullptr;
     HANDLE hFile =
@@ -39,7 +41,7 @@ HRESULT AbortableFileSource::Create(LPCWSTR pszPath, const std::atomic<bool>& bA
         return hr;
     }
     // The pin owns the handle from here on.
-    *ppFilter = new (std::nothrow) AbortableFileSource(hFile, uint64_t(size.QuadPart), bAbort);
+    *ppFilter = new (std::nothrow) AbortableFileSource(hFile, uint64_t(size.QuadPart), std::move(pAbort));
     if (!*ppFilter) ::CloseHandle(hFile);
     return *ppFilter ? S_OK : E_OUTOFMEMORY;
 }

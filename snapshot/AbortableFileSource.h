@@ -9,15 +9,16 @@
 #endif
 #include <dshow.h>
 
-#include <atomic>
+#include <utility>
 
+#include "AbortFlag.h"
 #include "AbortableFileSourcePin.h"
 
 class AbortableFileSource final : public IBaseFilter {
 public:
     // The filter with one reference, the caller's; fails when the file cannot be opened. The
-    // abort flag must outlive the filter.
-    static HRESULT Create(LPCWSTR pszPath, const std::atomic<bool>& bAbort, IBaseFilter** ppFilter);
+    // filter holds the abort flag as long as it lives.
+    static HRESULT Create(LPCWSTR pszPath, AbortFlag pAbort, IBaseFilter** ppFilter);
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
     STDMETHODIMP_(ULONG) AddRef() override;
@@ -36,8 +37,8 @@ public:
     STDMETHODIMP QueryVendorInfo(LPWSTR* ppInfo) override;
 
 private:
-    AbortableFileSource(HANDLE hFile, uint64_t nSize, const std::atomic<bool>& bAbort)
-        : m_pin(*this, hFile, nSize, bAbort) {}
+    AbortableFileSource(HANDLE hFile, uint64_t nSize, AbortFlag pAbort)
+        : m_pin(*this, hFile, nSize, std::move(pAbort)) {}
     ~AbortableFileSource() = default;
 
     volatile LONG m_cRef = 1;

@@ -1,6 +1,7 @@
 #include "AbortableFileSourcePin.h"
 
 #include <new>
+#include <utility>
 
 #include "SingleItemEnum.h"
 
@@ -27,12 +28,11 @@ constexpr LONGLONG kUnitsPerByte = 10000000;
 
 }  // namespace
 
-AbortableFileSourcePin::AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize,
-                                               const std::atomic<bool>& bAbort)
+AbortableFileSourcePin::AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize, AbortFlag pAbort)
     : m_owner(owner),
       m_file(hFile),
       m_nSize(nSize),
-      m_bAbort(bAbort),
+      m_pAbort(std::move(pAbort)),
       m_hRequestEvent(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
 
 AbortableFileSourcePin::~AbortableFileSourcePin() {
@@ -240,7 +240,7 @@ STDMETHODIMP AbortableFileSourcePin::Length(LONGLONG* pTotal, LONGLONG* pAvailab
 
 // S_FALSE when the file ends first. Positioned reads: parsers read from several threads.
 HRESULT AbortableFileSourcePin::ReadAt(uint64_t nPosition, ULONG nLength, BYTE* pBuffer) {
-    if (m_bAbort) return E_ABORT;
+    if (*m_pAbort) return E_ABORT;
     OVERLAPPED at = {};
     at.Offset = DWORD(nPosition);
     at.OffsetHigh = DWORD(nPosition >> 32);

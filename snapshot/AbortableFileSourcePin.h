@@ -9,17 +9,17 @@
 #endif
 #include <dshow.h>
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 
+#include "AbortFlag.h"
 #include "ComPtr.h"
 #include "ScopedHandle.h"
 
 class AbortableFileSourcePin final : public IPin, public IAsyncReader {
 public:
-    AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize, const std::atomic<bool>& bAbort);
+    AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize, AbortFlag pAbort);
     ~AbortableFileSourcePin();
     AbortableFileSourcePin(const AbortableFileSourcePin&) = delete;
     AbortableFileSourcePin& operator=(const AbortableFileSourcePin&) = delete;
@@ -66,7 +66,8 @@ private:
     IBaseFilter& m_owner;
     ScopedHandle m_file;
     const uint64_t m_nSize;
-    const std::atomic<bool>& m_bAbort;
+    // Held, not borrowed: the graph may release the filter after the one who aborts is gone.
+    const AbortFlag m_pAbort;
     ComPtr<IPin> m_pPeer;
     // Requests queued by Request and served, one each, by WaitForNext.
     std::mutex m_requestMutex;

@@ -81,13 +81,13 @@ bool LayoutRefused(LPCWSTR pszPath, const std::atomic<bool>& bAbort) {
 
 // An AVI file is read through a source whose reads fail once aborted, so that a parser grinding
 // through it inside the graph building gives up; other files go to the platform's own source.
-HRESULT AddSource(IGraphBuilder* pGraph, LPCWSTR pszPath, const std::atomic<bool>& bAbort, IBaseFilter** ppSource) {
+HRESULT AddSource(IGraphBuilder* pGraph, LPCWSTR pszPath, const AbortFlag& pAbort, IBaseFilter** ppSource) {
     FileByteSource file(pszPath);
     uint8_t header[12] = {};
     const bool bAvi = file.IsOpen() && file.Read(header, sizeof header) == sizeof header &&
                       std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "AVI ", 4) == 0;
     if (!bAvi) return pGraph->AddSourceFilter(pszPath, nullptr, ppSource);
-    HRESULT hr = AbortableFileSource::Create(pszPath, bAbort, ppSource);
+    HRESULT hr = AbortableFileSource::Create(pszPath, pAbort, ppSource);
     if (SUCCEEDED(hr)) hr = pGraph->AddFilter(*ppSource, pszPath);
     return hr;
 }
@@ -95,7 +95,9 @@ HRESULT AddSource(IGraphBuilder* pGraph, LPCWSTR pszPath, const std::atomic<bool
 }  // namespace
 
 CQVFrameExtract::CQVFrameExtract()
-    : m_com(COINIT_APARTMENTTHREADED), m_hAbortEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    : m_com(COINIT_APARTMENTTHREADED),
+      m_pAborted(std::make_shared<std::atomic<bool>>(false)),
+      m_hAbortEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 CQVFrameExtract::~CQVFrameExtract() { Reset(); }
 
@@ -145,7 +147,7 @@ void CQVFrameExtract::ReleaseGraph() {
 bool CQVFrameExtract::ForgetGraph() {
     // Only a graph whose video got connected has decoded frames to keep; an aborted source can
     // no longer be read.
-    const bool bRunOut = m_pGraph && m_nWidth > 0 && !m_bAborted;
+    const bool bRunOut = m_pGraph && m_nWidth > 0 && !*m_pAborted;
     m_nWidth = 0;
     m_nHeight = 0;
     m_llAvgTimePerFrame = 0;
@@ -160,7 +162,7 @@ BOOL CQVFrameExtract::ReadAviIndex(LPCWSTR pszPath) {
     m_sampleRange = Rgb24Converter::Range::Limited;
     FileByteSource file(pszPath);
     if (!file.IsOpen()) return FALSE;
-    AviIndexReader reader(file, &m_bAborted);
+    AviIndexReader reader(file, m_pAborted.get());
     try {
         if (!reader.Read()) return FALSE;
         m_keyFrames.assign(reader.KeyFrames().begin(), reader.KeyFrames().end());
@@ -186,7 +188,7 @@ BOOL CQVFrameExtract::ReadMp4Tables(LPCWSTR pszPath) {
     m_mp4Timeline = FrameTimeline();
     m_nTotalFrames = 0;
     FileByteSource file(pszPath);
-    Mp4SampleTableReader reader(file, &m_bAborted);
+    Mp4SampleTableReader reader(file, m_pAborted.get());
     if (!file.IsOpen() || !reader.Read()) return FALSE;
     m_nTotalFrames = reader.TotalFrames();
     m_keyFrames = reader.TakeKeyFrames();
@@ -209,11 +211,11 @@ BOOL CQVFrameExtract::FindKeyFrame(DWORD nFrame, DWORD* pnKey) const {
 HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
     if (m_bRunning) return VFW_E_WRONG_STATE;
     Reset();
-    if (m_bAborted) return E_ABORT;
-    if (LayoutRefused(pszPath, m_bAborted)) return m_bAborted ? E_ABORT : VFW_E_INVALID_FILE_FORMAT;
+    if (*m_pAborted) return E_ABORT;
+    if (LayoutRefused(pszPath, *m_pAborted)) return *m_pAborted ? E_ABORT : VFW_E_INVALID_FILE_FORMAT;
     m_bAviIndex = ReadAviIndex(pszPath);
     m_bMp4Tables = !m_bAviIndex && ReadMp4Tables(pszPath);
-    if (m_bAborted) return E_ABORT;
+    if (*m_pAborted) return E_ABORT;
     HRESULT hr = E_FAIL;
     // For AVI and MP4 files the grabber takes the decoder's own format: the frames skipped after a
     // key frame cost no colour conversion, and the delivered ones are converted where the owner
@@ -223,14 +225,14 @@ HRESULT CQVFrameExtract::OpenFile(LPCWSTR pszPath) {
         if (SUCCEEDED(hr) && !ReadConnectedFormat()) hr = E_FAIL;
         if (FAILED(hr)) ReleaseGraph();
     }
-    if (m_bAborted) return E_ABORT;
+    if (*m_pAborted) return E_ABORT;
     if (FAILED(hr)) {
         // A build that failed as its reads were aborted counts as aborted.
-        if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return m_bAborted ? E_ABORT : hr;
+        if (FAILED(hr = BuildGraph(pszPath, MEDIASUBTYPE_RGB24))) return *m_pAborted ? E_ABORT : hr;
         ReadConnectedFormat();
     }
     if (FAILED(hr = FinishGraph())) return hr;
-    if (m_bAborted) return E_ABORT;
+    if (*m_pAborted) return E_ABORT;
     m_bOpened = TRUE;
     return S_OK;
 }
@@ -242,7 +244,7 @@ HRESULT CQVFrameExtract::BuildGraph(LPCWSTR pszPath, const GUID& subtype) {
                             m_pBuilder.AsVoid());
     if (FAILED(hr)) return hr;
     if (FAILED(hr = m_pBuilder->SetFiltergraph(m_pGraph.Get()))) return hr;
-    if (FAILED(hr = AddSource(m_pGraph.Get(), pszPath, m_bAborted, &m_pSource))) return hr;
+    if (FAILED(hr = AddSource(m_pGraph.Get(), pszPath, m_pAborted, &m_pSource))) return hr;
 
     hr = ::CoCreateInstance(CLSID_SampleGrabber, nullptr, CLSCTX_ALL, IID_IBaseFilter, m_pGrabberFilter.AsVoid());
     if (FAILED(hr)) return hr;
@@ -374,7 +376,7 @@ HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLB
     if (m_bRunning) return VFW_E_WRONG_STATE;
     // No count to reach would leave the run going to the end of the file.
     if (nCount < 1) return E_INVALIDARG;
-    if (m_bAborted) return E_ABORT;
+    if (*m_pAborted) return E_ABORT;
     m_pfnCallback = pfnCallback;
     m_pUser = pUser;
     ComPtr<IMediaSeeking> pSeeking;
@@ -389,7 +391,7 @@ HRESULT CQVFrameExtract::ExtractFrames(LONGLONG llStart, int nCount, FRAME_CALLB
         S_OK) {
         return E_NOTIMPL;
     }
-    if (m_bAborted) return E_ABORT;
+    if (*m_pAborted) return E_ABORT;
     m_nFramesLeft = nCount;
 
     ComPtr<IMediaEvent> pEvent;
@@ -446,7 +448,7 @@ HRESULT CQVFrameExtract::AbortCapture() {
     TraceLine(L"CQVFrameExtract::AbortCapture");
     // For good: whatever this extractor does next (the index walk, the graph build, the seek,
     // the wait for frames) ends at its next look at the flag.
-    m_bAborted = true;
+    *m_pAborted = true;
     m_bRunning = false;
     if (m_hAbortEvent.IsValid()) ::SetEvent(m_hAbortEvent.Get());
     TraceLine(L"CQVFrameExtract::AbortCapture-End");

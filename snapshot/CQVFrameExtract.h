@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AbortFlag.h"
 #include "ComApartment.h"
 #include "ComPtr.h"
 #include "FrameClock.h"
@@ -87,8 +88,9 @@ private:
     BOOL m_bOpened = FALSE;
     // Written by the running thread and by AbortCapture, read on the streaming thread.
     std::atomic<bool> m_bRunning{false};
-    // Set by AbortCapture and never cleared; the abort event is its waitable twin.
-    std::atomic<bool> m_bAborted{false};
+    // Set by AbortCapture and never cleared; the abort event is its waitable twin. Shared with
+    // the graph's abortable source, which may be released after this object is gone.
+    const AbortFlag m_pAborted;
     ScopedHandle m_hAbortEvent;
     // Held while a sample is handled, so that a run ends only after the sample in hand.
     std::mutex m_deliverMutex;

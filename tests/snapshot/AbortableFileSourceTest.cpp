@@ -20,7 +20,7 @@ protected:
         m_bytes.resize(1000);
         std::iota(m_bytes.begin(), m_bytes.end(), uint8_t(0));
         ASSERT_EQ(S_OK,
-                  AbortableFileSource::Create(m_files.Write(L"bytes.avi", m_bytes).c_str(), m_bAbort, &m_pFilter));
+                  AbortableFileSource::Create(m_files.Write(L"bytes.avi", m_bytes).c_str(), m_pAbort, &m_pFilter));
         ComPtr<IEnumPins> pEnum;
         ASSERT_EQ(S_OK, m_pFilter->EnumPins(&pEnum));
         ASSERT_EQ(S_OK, pEnum->Next(1, &m_pPin, nullptr));
@@ -36,7 +36,7 @@ protected:
     ComApartment m_com{COINIT_MULTITHREADED};
     SnapTestFiles m_files;
     std::vector<uint8_t> m_bytes;
-    std::atomic<bool> m_bAbort{false};
+    AbortFlag m_pAbort = std::make_shared<std::atomic<bool>>(false);
     ComPtr<IBaseFilter> m_pFilter;
     ComPtr<IPin> m_pPin;
     ComPtr<IAsyncReader> m_pReader;
@@ -88,7 +88,7 @@ TEST_F(AbortableFileSourceTest, ReadsTheFileUntilAborted) {
         buffer.resize(c.nBytes);
         EXPECT_EQ(Bytes(size_t(c.llPosition), c.nBytes), buffer);
     }
-    m_bAbort = true;
+    *m_pAbort = true;
     uint8_t byte = 0;
     EXPECT_EQ(E_ABORT, m_pReader->SyncRead(0, 1, &byte));
 }
