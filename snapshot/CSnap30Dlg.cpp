@@ -20,9 +20,9 @@ constexpr DWORD kCloseDelayMs = 500;
 
 const fw::MessageRow<CSnap30Dlg> CSnap30Dlg::kMessages[] = {
     fw::OnMessage(WM_TIMER, &CSnap30Dlg::OnTimer),
-    fw::OnMessage(WM_DESTROY, &CSnap30Dlg::OnDestroy),
     fw::OnSysCommand(SC_CLOSE, &CSnap30Dlg::OnSysClose),
     fw::OnMessage(WM_SNAP_FINISHED, &CSnap30Dlg::OnFinished),
+    fw::OnMessage(WM_SNAP_STARTED, &CSnap30Dlg::OnStarted),
     fw::OnMessage(WM_SNAP_PROGRESS, &CSnap30Dlg::OnProgress),
 };
 
@@ -111,8 +111,6 @@ LRESULT CSnap30Dlg::OnTimer(WPARAM wParam, LPARAM) {
     return Default();
 }
 
-LRESULT CSnap30Dlg::OnDestroy(WPARAM, LPARAM) { return Default(); }
-
 UINT CSnap30Dlg::ExtractThreadProc(LPVOID pParam) {
     return static_cast<UINT>(static_cast<CSnap30Dlg*>(pParam)->RunExtraction());
 }
@@ -146,16 +144,13 @@ HRESULT CSnap30Dlg::ExtractAndWrite() {
     if (m_hStartEvent.IsValid()) ::WaitForSingleObject(m_hStartEvent.Get(), INFINITE);
     if (m_bStopAsked) return E_ABORT;
     if (FAILED(hr)) return hr;
-    m_progress.SetRange(0, kProgressMax);
-    m_progress.SetPos(0);
-    m_nFrameCount = 0;
-    ShowNextFile(0);
+    // Posted, not set from here: a send would wait for the dialog's thread.
+    PostMessage(WM_SNAP_STARTED);
     // The streaming thread only copies each frame as the decoder made it; the writers convert.
     m_extract.DeliverDecodedFrames(true);
     FrameWriteQueue queue(m_nWidth, m_nHeight, m_extract.DecodedFormat());
-    m_pWriteQueue = &queue;
-    hr = m_extract.ExtractFrames(m_llStart, kFramesPerRun, &CSnap30Dlg::OnFrame, this);
-    m_pWriteQueue = nullptr;
+    FrameRun run{*this, queue, 0};
+    hr = m_extract.ExtractFrames(m_llStart, kFramesPerRun, &CSnap30Dlg::OnFrame, &run);
     // The bar fills once the files are complete, after every frame's own step: posted messages
     // keep their order.
     queue.Finish();
@@ -164,16 +159,23 @@ HRESULT CSnap30Dlg::ExtractAndWrite() {
 }
 
 void CSnap30Dlg::OnFrame(BYTE* pBits, long nBytes, void* pUser) {
-    CSnap30Dlg* pDlg = static_cast<CSnap30Dlg*>(pUser);
-    if (!pDlg) return;
+    FrameRun* pRun = static_cast<FrameRun*>(pUser);
+    if (!pRun) return;
     CString strPath;
     // A numbered name that does not fit counts as a failed write.
-    if (CSnapFrameFiles::FilePath(pDlg->m_strTarget, pDlg->m_nFrameCount, strPath)) {
-        pDlg->m_pWriteQueue->Push(strPath, pBits, nBytes);
+    if (CSnapFrameFiles::FilePath(pRun->dlg.m_strTarget, pRun->nFrames, strPath)) {
+        pRun->queue.Push(strPath, pBits, nBytes);
     }
-    ++pDlg->m_nFrameCount;
+    ++pRun->nFrames;
     // Posted, not sent: the decoder waited for the dialog's thread about 13 ms a frame under Wine.
-    pDlg->PostMessage(WM_SNAP_PROGRESS, WPARAM(pDlg->m_nFrameCount));
+    pRun->dlg.PostMessage(WM_SNAP_PROGRESS, WPARAM(pRun->nFrames));
+}
+
+LRESULT CSnap30Dlg::OnStarted(WPARAM, LPARAM) {
+    m_progress.SetRange(0, kProgressMax);
+    m_progress.SetPos(0);
+    ShowNextFile(0);
+    return 0;
 }
 
 LRESULT CSnap30Dlg::OnProgress(WPARAM wParam, LPARAM) {

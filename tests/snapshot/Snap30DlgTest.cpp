@@ -125,6 +125,19 @@ private:
     int m_nHeld = 0;
 };
 
+// Holds the dialog's thread up once its start tick has let the worker go, for as long as `hold` takes.
+class BusyFromTheTickSnapDlg : public RecordingSnapDlg {
+public:
+    std::function<void()> hold;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const LRESULT nResult = RecordingSnapDlg::WindowProc(message, wParam, lParam);
+        if (message == WM_TIMER && wParam == 1 && hold) hold();
+        return nResult;
+    }
+};
+
 // Holds the streaming thread at the third delivered frame until the dialog has taken the abort
 // that `abort` asks for: the run then ends after that frame, however fast it goes.
 class AbortAtThirdFrame {
@@ -362,6 +375,22 @@ TEST_F(Snap30DlgTest, FramesGoOnWhileTheDialogIsBusyAndItsStepsKeepTheirOrder) {
     RecordingSnapDlg dlg;
     dlg.onLog = [&](const std::wstring& entry) {
         if (entry != L"pos 6") return;
+        for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
+        nWrittenWhileBusy = m_targets.FileNames().size();
+    };
+    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
+    EXPECT_EQ(30u, nWrittenWhileBusy);
+    EXPECT_EQ(RunLog(names, 30), dlg.log);
+    ExpectFrames(names, 0, 64, 48);
+}
+
+// Nor does the worker: with the dialog's thread held up from the start tick on, before the bar has
+// its range, the run starts and all 30 files are written meanwhile; the bar and the names follow.
+TEST_F(Snap30DlgTest, TheRunStartsWhileTheDialogIsBusyFromItsStartTick) {
+    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+    size_t nWrittenWhileBusy = 0;
+    BusyFromTheTickSnapDlg dlg;
+    dlg.hold = [&] {
         for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
         nWrittenWhileBusy = m_targets.FileNames().size();
     };
