@@ -44,9 +44,12 @@ void ForEachChunk(const uint8_t* list, size_t size, Visit visit) {
 
 }  // namespace
 
+AviIndexReader::AviIndexReader(ByteSource& source, const std::atomic<bool>* pAbort)
+    : m_source(source), m_blocks(source, kWalkBlockSize, pAbort) {}
+
 bool AviIndexReader::Read() {
     Clear();
-    m_blockLength = 0;
+    m_blocks.Forget();
     if (WalkChunks()) return true;
     Clear();
     return false;
@@ -61,27 +64,14 @@ void AviIndexReader::Clear() {
     m_videoCompression = 0;
 }
 
-// count bytes at position, from the block or from a new block read there; null when the file
-// holds fewer or the read is aborted.
-const uint8_t* AviIndexReader::At(uint64_t position, size_t count) {
-    if (position >= m_blockStart && position - m_blockStart + count <= m_blockLength) {
-        return m_block.data() + (position - m_blockStart);
-    }
-    if (Aborted() || !m_source.Seek(position)) return nullptr;
-    m_block.resize(kWalkBlockSize);
-    m_blockStart = position;
-    m_blockLength = m_source.Read(m_block.data(), m_block.size());
-    return count <= m_blockLength ? m_block.data() : nullptr;
-}
-
 bool AviIndexReader::WalkChunks() {
-    const uint8_t* header = At(0, kFileHeaderSize);
+    const uint8_t* header = m_blocks.At(0, kFileHeaderSize);
     if (!header || !IsFourCC(header + 8, "AVI ")) return false;
 
     const uint64_t fileSize = m_source.Size();
     uint64_t position = kFileHeaderSize;
     for (;;) {
-        const uint8_t* chunk = At(position, kChunkHeaderSize);
+        const uint8_t* chunk = m_blocks.At(position, kChunkHeaderSize);
         if (!chunk) return false;
         const uint32_t size = LoadLe32(chunk + 4);
         const uint64_t data = position + kChunkHeaderSize;
@@ -101,20 +91,21 @@ bool AviIndexReader::WalkChunks() {
 // in the block at once, not chunk by chunk through the walk.
 uint64_t AviIndexReader::AfterEmptyChunks(uint64_t position) const {
     static const uint8_t kEmpty[kChunkHeaderSize] = {};
-    size_t offset = size_t(position - m_blockStart);
-    while (offset + kChunkHeaderSize <= m_blockLength &&
-           std::memcmp(m_block.data() + offset, kEmpty, kChunkHeaderSize) == 0) {
+    size_t nHeld = 0;
+    const uint8_t* pHeld = m_blocks.Held(position, &nHeld);
+    size_t offset = 0;
+    while (offset + kChunkHeaderSize <= nHeld && std::memcmp(pHeld + offset, kEmpty, kChunkHeaderSize) == 0) {
         offset += kChunkHeaderSize;
     }
-    return m_blockStart + offset;
+    return position + offset;
 }
 
 void AviIndexReader::ReadHeaderList(uint64_t listData, uint32_t listSize) {
     // The movie list is passed over after its type, without reading into it.
-    const uint8_t* type = listSize >= 4 ? At(listData, 4) : nullptr;
+    const uint8_t* type = listSize >= 4 ? m_blocks.At(listData, 4) : nullptr;
     if (!type || !IsFourCC(type, "hdrl")) return;
     const size_t size = listSize < kHeaderListLimit ? listSize : kHeaderListLimit;
-    const uint8_t* list = At(listData, size);
+    const uint8_t* list = m_blocks.At(listData, size);
     if (!list) return;
     ForEachChunk(list + 4, size - 4, [&](const uint8_t* id, const uint8_t* data, size_t dataSize) {
         if (IsFourCC(id, "avih") && dataSize >= 4) m_microSecPerFrame = LoadLe32(data);
@@ -152,7 +143,7 @@ bool AviIndexReader::ReadIndex(uint64_t data, uint32_t size) {
     uint32_t entriesLeft = size / kIndexEntrySize;
     uint32_t frame = 0;
     while (entriesLeft > 0) {
-        if (Aborted()) return false;
+        if (m_blocks.Aborted()) return false;
         const size_t entries = entriesLeft < kEntriesPerBlock ? entriesLeft : kEntriesPerBlock;
         const size_t bytes = entries * kIndexEntrySize;
         if (m_source.Read(block.data(), bytes) != bytes) return false;

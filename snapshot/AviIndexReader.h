@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "ByteBlockReader.h"
 #include "ByteSource.h"
 
 class AviIndexReader {
 public:
     // pAbort, when given, is looked at before every block read: once it is set the read ends
     // with false.
-    explicit AviIndexReader(ByteSource& source, const std::atomic<bool>* pAbort = nullptr)
-        : m_source(source), m_pAbort(pAbort) {}
+    explicit AviIndexReader(ByteSource& source, const std::atomic<bool>* pAbort = nullptr);
 
     // False, with empty results, when the file is no AVI, has no complete "idx1" chunk, anything
     // before it does not fit in the file, or the read was aborted.
@@ -32,8 +32,6 @@ public:
     uint32_t VideoCompression() const { return m_videoCompression; }
 
 private:
-    bool Aborted() const { return m_pAbort && m_pAbort->load(); }
-    const uint8_t* At(uint64_t position, size_t count);
     bool WalkChunks();
     uint64_t AfterEmptyChunks(uint64_t position) const;
     void ReadHeaderList(uint64_t listData, uint32_t listSize);
@@ -42,11 +40,7 @@ private:
     void Clear();
 
     ByteSource& m_source;
-    const std::atomic<bool>* m_pAbort;
-    // The bytes of the file from m_blockStart on, as far as the last read reached.
-    std::vector<uint8_t> m_block;
-    uint64_t m_blockStart = 0;
-    size_t m_blockLength = 0;
+    ByteBlockReader m_blocks;
     std::vector<uint32_t> m_keyFrames;
     uint32_t m_totalFrames = 0;
     uint32_t m_microSecPerFrame = 0;

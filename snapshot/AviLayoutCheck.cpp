@@ -38,10 +38,14 @@ bool IsZeros(const char (&id)[4], uint32_t size) { return size == 0 && std::memc
 
 }  // namespace
 
+AviLayoutCheck::AviLayoutCheck(ByteSource& source, const std::atomic<bool>* pAbort)
+    : m_source(source), m_blocks(source, kBlockSize, pAbort) {}
+
 bool AviLayoutCheck::LooksPlayable() {
     char form[4];
     Chunk riff;
-    if (!ReadChunk(0, riff) || !Is(riff.id, "RIFF") || !ReadFourCC(8, form) || !Is(form, "AVI ")) return !Aborted();
+    if (!ReadChunk(0, riff) || !Is(riff.id, "RIFF") || !ReadFourCC(8, form) || !Is(form, "AVI "))
+        return !m_blocks.Aborted();
 
     const uint64_t fileSize = m_source.Size();
     uint64_t position = kFileHeaderSize;
@@ -76,21 +80,8 @@ bool AviLayoutCheck::LooksPlayable() {
     return true;
 }
 
-// count bytes at position, from the block or from a new block read there; null when the file
-// holds fewer or the check is aborted.
-const uint8_t* AviLayoutCheck::At(uint64_t position, size_t count) {
-    if (position >= m_blockStart && position - m_blockStart + count <= m_blockLength) {
-        return m_block.data() + (position - m_blockStart);
-    }
-    if (Aborted() || !m_source.Seek(position)) return nullptr;
-    m_block.resize(kBlockSize);
-    m_blockStart = position;
-    m_blockLength = m_source.Read(m_block.data(), m_block.size());
-    return count <= m_blockLength ? m_block.data() : nullptr;
-}
-
 bool AviLayoutCheck::ReadChunk(uint64_t position, Chunk& chunk) {
-    const uint8_t* header = At(position, kChunkHeaderSize);
+    const uint8_t* header = m_blocks.At(position, kChunkHeaderSize);
     if (!header) return false;
     std::memcpy(chunk.id, header, 4);
     chunk.size = uint32_t(header[4]) | uint32_t(header[5]) << 8 | uint32_t(header[6]) << 16 | uint32_t(header[7]) << 24;
@@ -108,7 +99,7 @@ bool AviLayoutCheck::HasNamedEntry(uint64_t data, const Chunk& index) {
 }
 
 bool AviLayoutCheck::ReadFourCC(uint64_t position, char (&id)[4]) {
-    const uint8_t* p = At(position, sizeof(id));
+    const uint8_t* p = m_blocks.At(position, sizeof(id));
     if (p) std::memcpy(id, p, sizeof(id));
     return p != nullptr;
 }

@@ -6,16 +6,15 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
+#include "ByteBlockReader.h"
 #include "ByteSource.h"
 
 class AviLayoutCheck {
 public:
     // pAbort, when given, is looked at before every block read: once it is set the check ends
     // with false.
-    explicit AviLayoutCheck(ByteSource& source, const std::atomic<bool>* pAbort = nullptr)
-        : m_source(source), m_pAbort(pAbort) {}
+    explicit AviLayoutCheck(ByteSource& source, const std::atomic<bool>* pAbort = nullptr);
 
     // False when the file is an AVI whose top-level chunks or "movi" entries are not named chunks
     // that fit in the file and their list, or that has more of them than any real file, or a list
@@ -29,8 +28,6 @@ private:
         char id[4];
         uint32_t size;
     };
-    bool Aborted() const { return m_pAbort && m_pAbort->load(); }
-    const uint8_t* At(uint64_t position, size_t count);
     bool ReadChunk(uint64_t position, Chunk& chunk);
     bool ReadFourCC(uint64_t position, char (&id)[4]);
     bool FitsAt(uint64_t position, const Chunk& chunk) const;
@@ -40,9 +37,5 @@ private:
     bool MovieEntriesAreNamed(uint64_t position, uint64_t end);
 
     ByteSource& m_source;
-    const std::atomic<bool>* m_pAbort;
-    // The bytes of the file from m_blockStart on, as far as the last read reached.
-    std::vector<uint8_t> m_block;
-    uint64_t m_blockStart = 0;
-    size_t m_blockLength = 0;
+    ByteBlockReader m_blocks;
 };

@@ -8,8 +8,8 @@ set -euo pipefail
 KIND="${1:?usage: $0 avi|mp4 SECONDS}"
 SECONDS_TO_RUN="${2:?usage: $0 avi|mp4 SECONDS}"
 case "$KIND" in
-    avi) TARGET=AviIndexFuzz READER=AviIndexReader SEEDS=seeds ;;
-    mp4) TARGET=Mp4TablesFuzz READER=Mp4SampleTableReader SEEDS=seeds-mp4 ;;
+    avi) TARGET=AviIndexFuzz READERS=(AviIndexReader.cpp ByteBlockReader.cpp) SEEDS=seeds ;;
+    mp4) TARGET=Mp4TablesFuzz READERS=(Mp4SampleTableReader.cpp) SEEDS=seeds-mp4 ;;
     *) echo "usage: $0 avi|mp4 SECONDS" >&2; exit 2 ;;
 esac
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -19,7 +19,7 @@ mkdir -p "$OUT/corpus" "$OUT/artifacts"
 
 CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
-    "$ROOT/tools/fuzz/$TARGET.cpp" "$ROOT/snapshot/$READER.cpp" -o "$OUT/fuzz"
+    "$ROOT/tools/fuzz/$TARGET.cpp" "${READERS[@]/#/$ROOT/snapshot/}" -o "$OUT/fuzz"
 clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
     "$ROOT/tools/mp4/Mp4Fixture.cpp" "$ROOT/tools/exif/ExifFixture.cpp" -o "$OUT/make-seeds"
 
