@@ -1,7 +1,10 @@
-// What passes through the skin library's one entry point, CallHookWnd: shared by the binding and
-// by everything that takes the library's place (the stand-in, the recording double, their tests).
+// What passes through the skin library's one entry point, CallHookWnd, and its button message:
+// shared by the binding and by everything that takes the library's place (the stand-in, the
+// recording double, their tests), which check their export against it at compile time.
 #pragma once
 #include <windows.h>
+
+#include <type_traits>
 
 using PFN_CallHookWnd = int(WINAPI*)(UINT nCode, UINT_PTR hHook, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3);
 
@@ -23,3 +26,19 @@ struct HKVALUEREQUEST {
     int nDefault;
     LPCSTR pszFile;
 };
+
+// The library's button message, registered by this name: with wParam kHookButtonPicture, lParam
+// names the picture (an ANSI file name) the button shows.
+constexpr wchar_t kHookButtonMessage[] = L"WM_HKBUTTON_FUNCTION";
+constexpr WPARAM kHookButtonPicture = 5;
+
+// The button message's number, registered at the first call.
+inline UINT HookButtonMessage() {
+    static const UINT uMsg = ::RegisterWindowMessageW(kHookButtonMessage);
+    return uMsg;
+}
+
+// Used after the export's definition, as QV_SKIN_CHECK_EXPORT(CallHookWnd): an entry point whose
+// signature differs does not compile.
+#define QV_SKIN_CHECK_EXPORT(name) \
+    static_assert(std::is_same_v<decltype(&name), PFN_CallHookWnd>, #name " differs from the skin protocol");

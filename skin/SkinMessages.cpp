@@ -1,5 +1,7 @@
 #include "SkinMessages.h"
 
+#include "skin/HookWndProtocol.h"
+
 UINT WM_HKWND_FUNC = 0;
 UINT WM_HKBUTTON_FUNCTION = 0;
 UINT WM_HKSTATIC_FUNCTION = 0;
@@ -12,18 +14,13 @@ UINT WM_HKEXTRATOOLBAR_FUNCTION = 0;
 UINT WM_HKALLCTRL_FUNCTION = 0;
 UINT WM_HKDRAGOBJCALLBACK = 0;
 
-namespace {
-// The skin library's picture request of its button message.
-const WPARAM kButtonPicture = 5;
-}  // namespace
-
 void RegisterSkinMessages() {
     const struct {
         UINT* pMessage;
         LPCWSTR pszName;
     } kNames[] = {
         {&WM_HKWND_FUNC, L"WM_HKWND_FUNC"},
-        {&WM_HKBUTTON_FUNCTION, L"WM_HKBUTTON_FUNCTION"},
+        {&WM_HKBUTTON_FUNCTION, kHookButtonMessage},
         {&WM_HKSTATIC_FUNCTION, L"WM_HKSTATIC_FUNCTION"},
         {&WM_HKSLIDER_FUNCTION, L"WM_HKSLIDER_FUNCTION"},
         {&WM_HKLISTCTRL_FUNCTION, L"WM_HKLISTCTRL_FUNCTION"},
@@ -38,5 +35,5 @@ void RegisterSkinMessages() {
 }
 
 void SetButtonPicture(HWND hButton, LPCSTR pszPicture) {
-    ::SendMessageW(hButton, WM_HKBUTTON_FUNCTION, kButtonPicture, reinterpret_cast<LPARAM>(pszPicture));
+    ::SendMessageW(hButton, WM_HKBUTTON_FUNCTION, kHookButtonPicture, reinterpret_cast<LPARAM>(pszPicture));
 }

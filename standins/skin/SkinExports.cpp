@@ -40,6 +40,8 @@ extern "C" __declspec(dllexport) int WINAPI
     }
 }
 
+QV_SKIN_CHECK_EXPORT(CallHookWnd)
+
 BOOL WINAPI DllMain(HINSTANCE, DWORD dwReason, LPVOID pvReserved) {
     // On FreeLibrary no button may keep a subclass procedure that is about to be unmapped.
     if (dwReason == DLL_PROCESS_DETACH && !pvReserved) SkinHook::Instance().EndAll();

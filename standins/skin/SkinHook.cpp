@@ -14,18 +14,12 @@
 #include "ScopedMemoryDC.h"
 #include "ScopedSelectObject.h"
 #include "resources/ResourceIds.h"
+#include "skin/HookWndProtocol.h"
 
 namespace {
 
-// The picture request of the button message.
-const WPARAM kButtonPicture = 5;
 // Pictures never grow past this, so that wide buttons keep small icons.
 const int kLargestPicture = 20;
-
-UINT ButtonMessage() {
-    static const UINT uMsg = RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION");
-    return uMsg;
-}
 
 std::wstring Widen(const char* psz) {
     if (!psz) return std::wstring();
@@ -234,7 +228,7 @@ LRESULT CALLBACK SkinHook::ButtonProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARA
                                       DWORD_PTR dwRefData) {
     auto* pAttachment = reinterpret_cast<Attachment*>(dwRefData);
     Button& button = pAttachment->buttons[hWnd];
-    if (uMsg == ButtonMessage() && wParam == kButtonPicture) {
+    if (uMsg == HookButtonMessage() && wParam == kHookButtonPicture) {
         const char* pszPicture = reinterpret_cast<const char*>(lParam);
         if (pszPicture) button.picture = pszPicture;
         InvalidateRect(hWnd, nullptr, FALSE);

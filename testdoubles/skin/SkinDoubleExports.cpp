@@ -132,6 +132,7 @@ SKIN_EXPORT HWND WINAPI SkinDouble_GetDialog(int nInstance) { return SkinInstanc
 
 SKIN_EXPORT int WINAPI SkinDouble_LiveInstanceCount() { return SkinInstances::Instance().LiveCount(); }
 
+QV_SKIN_CHECK_EXPORT(CallHookWnd)
 static_assert(std::is_same_v<decltype(&SkinDouble_GetLog), PFN_SkinDouble_GetLog>);
 static_assert(std::is_same_v<decltype(&SkinDouble_SetValue), PFN_SkinDouble_SetValue>);
 static_assert(std::is_same_v<decltype(&SkinDouble_GetDialog), PFN_SkinDouble_GetDialog>);

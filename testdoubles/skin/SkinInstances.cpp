@@ -5,15 +5,7 @@
 #include <cwchar>
 #include <utility>
 
-namespace {
-// The picture request of the skin library's button message.
-const WPARAM kButtonPicture = 5;
-
-UINT ButtonMessage() {
-    static const UINT uMsg = RegisterWindowMessageW(L"WM_HKBUTTON_FUNCTION");
-    return uMsg;
-}
-}  // namespace
+#include "skin/HookWndProtocol.h"
 
 SkinInstances& SkinInstances::Instance() {
     static SkinInstances instances;
@@ -70,7 +62,7 @@ HWND SkinInstances::Dialog(int nInstance) const {
 
 LRESULT CALLBACK SkinInstances::ButtonProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uIdSubclass,
                                            DWORD_PTR) {
-    if (uMsg == ButtonMessage() && wParam == kButtonPicture) {
+    if (uMsg == HookButtonMessage() && wParam == kHookButtonPicture) {
         try {
             Instance().m_buttonLog.Add(
                 L"Button", {CallLog::Num(GetDlgCtrlID(hWnd)), CallLog::Quote(reinterpret_cast<const char*>(lParam))});
