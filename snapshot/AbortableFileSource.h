@@ -42,7 +42,9 @@ private:
     ~AbortableFileSource() = default;
 
     volatile LONG m_cRef = 1;
+    // Lives and dies with the filter, counting its references here.
     AbortableFileSourcePin m_pin;
+    // Changed by the graph's state calls, which the graph makes one at a time.
     FILTER_STATE m_state = State_Stopped;
     // Not held: the graph holds the filter.
     IFilterGraph* m_pGraph = nullptr;

@@ -64,12 +64,15 @@ private:
     HRESULT ReadAt(uint64_t nPosition, ULONG nLength, BYTE* pBuffer);
 
     IBaseFilter& m_owner;
+    // Read by positioned reads from the parser's threads, never moved.
     ScopedHandle m_file;
     const uint64_t m_nSize;
     // Held, not borrowed: the graph may release the filter after the one who aborts is gone.
     const AbortFlag m_pAbort;
+    // Set and cleared by the graph's connection calls.
     ComPtr<IPin> m_pPeer;
-    // Requests queued by Request and served, one each, by WaitForNext.
+    // Requests queued by Request and served, one each, by WaitForNext, on the parser's threads;
+    // the mutex guards them and the flushing state.
     std::mutex m_requestMutex;
     std::deque<PendingRead> m_requests;
     ScopedHandle m_hRequestEvent;

@@ -85,33 +85,38 @@ private:
 
     // First in, last out: COM stays initialised until every interface below is released.
     ComApartment m_com;
-    BOOL m_bOpened = FALSE;
+
+    // Shared between threads; each lives as long as this object unless said otherwise.
     // Written by the running thread and by AbortCapture, read on the streaming thread.
     std::atomic<bool> m_bRunning{false};
-    // Set by AbortCapture and never cleared; the abort event is its waitable twin. Shared with
-    // the graph's abortable source, which may be released after this object is gone.
+    // Set by AbortCapture on any thread and never cleared. Shared with the graph's abortable
+    // source, which may be released after this object is gone.
     const AbortFlag m_pAborted;
+    // The abort flag's waitable twin, waited for by the running thread.
     ScopedHandle m_hAbortEvent;
+    // Set by the streaming thread once the run has its frames, waited for by the running thread.
+    ScopedHandle m_hDoneEvent;
     // Held while a sample is handled, so that a run ends only after the sample in hand.
     std::mutex m_deliverMutex;
+    // Set by the owner before a run, then the streaming thread's until the run ends.
+    DWORD m_nOffset = 0;
+    int m_nFramesLeft = 0;
+    FRAME_CALLBACK m_pfnCallback = nullptr;
+    void* m_pUser = nullptr;
+    bool m_bDeliverDecoded = false;
+    // Started by OpenFile when the grabber takes the decoder's own format rather than RGB24; the
+    // streaming thread converts with it during a run, the owner copies it before one.
+    Rgb24Converter m_converter;
+
+    // The rest is the owner's alone: the thread that opens, runs and resets.
+    BOOL m_bOpened = FALSE;
     BOOL m_bAviIndex = FALSE;
     // ReadMp4Tables succeeded: frame-accurate seeking with the frame times from m_mp4Timeline.
     BOOL m_bMp4Tables = FALSE;
     FrameTimeline m_mp4Timeline;
     int m_nHeight = 0;
     int m_nWidth = 0;
-    DWORD m_nOffset = 0;
-    int m_nFramesLeft = 0;
-    ScopedHandle m_hDoneEvent;
-    FRAME_CALLBACK m_pfnCallback = nullptr;
-    void* m_pUser = nullptr;
     std::vector<uint32_t> m_keyFrames;
-    ComPtr<IGraphBuilder> m_pGraph;
-    ComPtr<ICaptureGraphBuilder2> m_pBuilder;
-    ComPtr<IBaseFilter> m_pSource;
-    ComPtr<IBaseFilter> m_pGrabberFilter;
-    ComPtr<IBaseFilter> m_pNullRenderer;
-    ComPtr<IBaseFilter> m_pDecoder;
     DWORD m_nTotalFrames = 0;
     // Frame numbers where the graph cannot convert times itself: the file's own rate (the video
     // stream header's, else the main header's), else the connected format's AvgTimePerFrame.
@@ -119,7 +124,11 @@ private:
     LONGLONG m_llAvgTimePerFrame = 0;
     // The levels of the decoder's samples, from the file's compression code.
     Rgb24Converter::Range m_sampleRange = Rgb24Converter::Range::Limited;
-    // Started when the grabber takes the decoder's own format rather than RGB24.
-    Rgb24Converter m_converter;
-    bool m_bDeliverDecoded = false;
+    // Until ResetInBackground hands them to a release on a thread of its own.
+    ComPtr<IGraphBuilder> m_pGraph;
+    ComPtr<ICaptureGraphBuilder2> m_pBuilder;
+    ComPtr<IBaseFilter> m_pSource;
+    ComPtr<IBaseFilter> m_pGrabberFilter;
+    ComPtr<IBaseFilter> m_pNullRenderer;
+    ComPtr<IBaseFilter> m_pDecoder;
 };

@@ -3,7 +3,8 @@
 // when queued, in the layout it arrives in; the writers turn decoder frames into RGB24. Frames
 // waiting, frames being converted or written and the writers' own buffers stay within 64 MB, and
 // the writers are as many as the machine has cores and that much memory allows with two frames
-// waiting.
+// waiting. One thread at a time pushes (in a snapshot, the graph's streaming thread); the owner
+// that made the queue calls Finish, or destroys it, only once the last Push has returned.
 #pragma once
 #include <windows.h>
 
@@ -48,12 +49,14 @@ private:
     // A frame's bytes no longer held: its buffer is kept for the next frame.
     void Release(std::vector<BYTE>& bits);
 
+    // Set by the constructor, read by every thread.
     const int m_nWidth;
     const int m_nHeight;
     const bool m_bDecoded;
     const Rgb24Converter m_converter;
     size_t m_nMaxBytesHeld = 0;  // of frames queued and being written
 
+    // Guards the jobs, the spares, the bytes held and the closing, shared by the pusher and the writers.
     std::mutex m_mutex;
     std::condition_variable m_work;
     std::condition_variable m_space;
@@ -63,6 +66,7 @@ private:
     std::vector<std::vector<BYTE>> m_spare;
     size_t m_nBytesHeld = 0;
     bool m_bClosing = false;
-    std::vector<BYTE> m_callerWork;  // conversions on the calling thread
+    std::vector<BYTE> m_callerWork;  // conversions on the pushing thread, its alone
+    // Started by the constructor and joined by Finish, both on the owner's thread.
     std::vector<std::thread> m_threads;
 };

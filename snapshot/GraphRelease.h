@@ -24,8 +24,9 @@ public:
 
     // On the calling thread, in the graph's apartment.
     void Finish();
-    // On a new thread in the multithreaded apartment, for a graph made there; the thread keeps
-    // this module loaded until it is done. Here and now when no thread can be started.
+    // On a new thread in the multithreaded apartment, for a graph made there; that thread owns
+    // pRelease from here on, deletes it and keeps this module loaded until it is done. Here and
+    // now when no thread can be started.
     static void FinishInBackground(GraphRelease* pRelease);
 
 private:

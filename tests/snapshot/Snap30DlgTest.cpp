@@ -221,11 +221,28 @@ protected:
         }
     }
 
+    // Holds the calling thread (the dialog's) until the run's 30 files are written, 10 s at most.
+    void WaitForTheFiles() {
+        for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
+        m_nWrittenWhileBusy = m_targets.FileNames().size();
+    }
+
+    // A run of m_source by dlg, which holds its thread up with WaitForTheFiles: every file was
+    // written meanwhile, and the bar and the names then follow in their order.
+    void ExpectAFullRunWrittenWhileBusy(RecordingSnapDlg& dlg) {
+        const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
+        RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
+        EXPECT_EQ(30u, m_nWrittenWhileBusy);
+        EXPECT_EQ(RunLog(names, 30), dlg.log);
+        ExpectFrames(names, 0, 64, 48);
+    }
+
     ScopedLibrary m_crl;
     SnapTestFiles m_sources;
     SnapTestFiles m_targets;
     std::wstring m_source;
     int m_nVideos = 0;
+    size_t m_nWrittenWhileBusy = 0;
 };
 
 }  // namespace
@@ -370,34 +387,19 @@ TEST_F(Snap30DlgTest, CancelDuringTheGraphBuildClosesTheDialog) {
 // the first frame's step on, all 30 files are written meanwhile, and the bar and the names then
 // follow in their order.
 TEST_F(Snap30DlgTest, FramesGoOnWhileTheDialogIsBusyAndItsStepsKeepTheirOrder) {
-    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
-    size_t nWrittenWhileBusy = 0;
     RecordingSnapDlg dlg;
-    dlg.onLog = [&](const std::wstring& entry) {
-        if (entry != L"pos 6") return;
-        for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
-        nWrittenWhileBusy = m_targets.FileNames().size();
+    dlg.onLog = [this](const std::wstring& entry) {
+        if (entry == L"pos 6") WaitForTheFiles();
     };
-    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
-    EXPECT_EQ(30u, nWrittenWhileBusy);
-    EXPECT_EQ(RunLog(names, 30), dlg.log);
-    ExpectFrames(names, 0, 64, 48);
+    ExpectAFullRunWrittenWhileBusy(dlg);
 }
 
 // Nor does the worker: with the dialog's thread held up from the start tick on, before the bar has
 // its range, the run starts and all 30 files are written meanwhile; the bar and the names follow.
 TEST_F(Snap30DlgTest, TheRunStartsWhileTheDialogIsBusyFromItsStartTick) {
-    const std::vector<std::wstring> names = RunNames(L"party.jpg", L"party", 30);
-    size_t nWrittenWhileBusy = 0;
     BusyFromTheTickSnapDlg dlg;
-    dlg.hold = [&] {
-        for (int n = 0; n < 1000 && m_targets.FileNames().size() < 30; ++n) ::Sleep(10);
-        nWrittenWhileBusy = m_targets.FileNames().size();
-    };
-    RunDialog(dlg, m_source, m_targets.Path(L"party.jpg"), 0);
-    EXPECT_EQ(30u, nWrittenWhileBusy);
-    EXPECT_EQ(RunLog(names, 30), dlg.log);
-    ExpectFrames(names, 0, 64, 48);
+    dlg.hold = [this] { WaitForTheFiles(); };
+    ExpectAFullRunWrittenWhileBusy(dlg);
 }
 
 TEST_F(Snap30DlgTest, ShortVideoGivesItsFramesAndAFullBar) {
