@@ -50,7 +50,7 @@ LRESULT CPhotoControlDlg::OnDestroy(WPARAM, LPARAM) {
 }
 
 void CPhotoControlDlg::RefreshZoomButton() {
-    if (CQVPreviewDlg* pPreview = ParentPreview(m_hWnd)) SetZoomButton(pPreview->GetFitMode() == 0);
+    if (CQVPreviewDlg* pPreview = ParentPreview(m_hWnd)) SetZoomButton(pPreview->GetFitMode() == PV_FIT_ACTUALSIZE);
 }
 
 void CPhotoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
@@ -65,7 +65,7 @@ void CPhotoControlDlg::SetCounterText(LPCWSTR pszText) { SetDlgItemText(IDC_COUN
 void CPhotoControlDlg::OnFit() {
     CallPreview(ParentPreview(m_hWnd), [this](CQVPreviewDlg& preview) {
         // Read before the toggle: the button then offers the mode the toggle leaves.
-        SetZoomButton(preview.GetFitMode());
+        SetZoomButton(preview.GetFitMode() == PV_FIT_WINDOW);
         preview.ToggleFitMode();
     });
 }

@@ -166,7 +166,7 @@ void CVideoControlDlg::UpdatePlayState() {
 }
 
 void CVideoControlDlg::RefreshZoomButton() {
-    if (m_pPreview) SetZoomButton(m_pPreview->GetFitMode() == 0);
+    if (m_pPreview) SetZoomButton(m_pPreview->GetFitMode() == PV_FIT_ACTUALSIZE);
 }
 
 void CVideoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
@@ -209,7 +209,7 @@ void CVideoControlDlg::OnSnapshot() {
 void CVideoControlDlg::OnFit() {
     CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
         // Read before the toggle: the button then offers the mode the toggle leaves.
-        SetZoomButton(preview.GetFitMode());
+        SetZoomButton(preview.GetFitMode() == PV_FIT_WINDOW);
         preview.ToggleFitMode();
     });
 }

@@ -14,8 +14,8 @@ class CWnd;
 void InitPanelSkin(CWnd& panel, LPCWSTR pszWindowText, HookWndWC& hookWnd, LPCSTR pszDlgIni, SkinSlot slot,
                    CToolTipCtrlEx& toolTip);
 
-// The fit button shows the mode a click switches to: "BestFit_Btn.png" with tip string 5 when
-// bOfferFit, else "ActualSize_Btn.png" with tip string 12.
+// The fit button shows the mode a click switches to: "BestFit_Btn.png" with tip IDS_BEST_FIT when
+// bOfferFit, else "ActualSize_Btn.png" with tip IDS_ACTUAL_SIZE.
 void SetZoomButton(CWnd& panel, CToolTipCtrlEx& toolTip, BOOL bOfferFit);
 
 // Registers each control with the text of its string ID.

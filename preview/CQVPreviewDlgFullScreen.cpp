@@ -116,6 +116,7 @@ void CQVPreviewDlg::OnEngineKeyDown(UINT nVirtKey) {
 }
 
 void CQVPreviewDlg::OnEscape() {
+    // The trace keeps the name hosts' logs have always shown, though the handler is this one.
     ::OutputDebugStringW(L"CQVPreviewDlg::OnFSKeyDown VK_ESCAPE\n");
     if (m_bCropMode) return;
     if (!m_bFullScreen) {
