@@ -134,7 +134,7 @@ int CALLBACK DemoViewer::OnPreviewEvent(int nEvent, INT_PTR pParam, int, void* p
     auto* pViewer = static_cast<DemoViewer*>(pUserData);
     switch (nEvent) {
         case PV_EVENT_FILELOADED: {
-            // The record comes uninitialised: every member is filled.
+            // The host fills every member, as the header asks: the window promises none of them.
             auto* pPosition = reinterpret_cast<PV_FILEPOSITION*>(pParam);
             pPosition->nReserved = 0;
             pPosition->nCount = static_cast<INT32>(pViewer->m_files.size());
