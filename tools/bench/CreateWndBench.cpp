@@ -24,31 +24,17 @@
 #include <map>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "QVPreview.h"
 
 namespace {
 
+using bench::DispatchPending;
+using bench::Median;
+using bench::Now;
+
 const int kHostCx = 1200, kHostCy = 980;
 const int kPreviewCx = 240, kPreviewCy = 160;
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
-
-void DispatchPending() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 // This process's processor time: steadier than the clock on a busy machine, coarse (ticks of 10 ms
 // or more), so only for many windows together.
@@ -57,11 +43,6 @@ double CpuMs() {
     GetProcessTimes(GetCurrentProcess(), &ftCreate, &ftExit, &ftKernel, &ftUser);
     auto ms = [](const FILETIME& ft) { return double(ULONGLONG(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 1e4; };
     return ms(ftKernel) + ms(ftUser);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 HWND HostWindow() {

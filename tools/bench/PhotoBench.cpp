@@ -19,42 +19,23 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GdiplusSession.h"
 #include "QVPreview.h"
 
 namespace {
 
-const int kHostCx = 960, kHostCy = 640;
+using bench::DispatchPending;
+using bench::Median;
+using bench::Now;
 
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+const int kHostCx = 960, kHostCy = 640;
 
 double PrivateMb() {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof(counters);
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
     return double(counters.PagefileUsage) / 1048576.0;
-}
-
-void DispatchPending() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 HWND HostWindow(int x, int y) {
