@@ -5,22 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "AviFixture.h"
 #include "MessagePump.h"
 #include "UserHostFixture.h"
 
 namespace {
-class HostStatus : public UserHostFixture {
-protected:
-    // A one-second video: 25 frames at 25 frames a second.
-    std::wstring WriteVideo(const std::wstring& name) {
-        AviFixture video;
-        video.frames = 25;
-        const std::vector<uint8_t> bytes = video.Bytes();
-        stage.WriteText(name, std::string(bytes.begin(), bytes.end()));
-        return stage.PathOf(name);
-    }
-};
+class HostStatus : public UserHostFixture {};
 }  // namespace
 
 // Read right after each call returns: a video load is playing at once, Pause and Stop change the

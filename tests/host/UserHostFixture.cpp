@@ -1,5 +1,6 @@
 #include "UserHostFixture.h"
 
+#include "AviFixture.h"
 #include "Cursor.h"
 #include "HostStaging.h"
 #include "MessagePump.h"
@@ -25,6 +26,14 @@ HWND UserHostFixture::OpenPreview() {
 
 std::wstring UserHostFixture::WritePhoto(const std::wstring& name, int cx, int cy) {
     stage.WriteText(name, Bmp24(cx, cy, RGB(255, 0, 0), RGB(0, 0, 255)));
+    return stage.PathOf(name);
+}
+
+std::wstring UserHostFixture::WriteVideo(const std::wstring& name) {
+    AviFixture video;
+    video.frames = 25;
+    const std::vector<uint8_t> bytes = video.Bytes();
+    stage.WriteText(name, std::string(bytes.begin(), bytes.end()));
     return stage.PathOf(name);
 }
 

@@ -18,6 +18,8 @@ protected:
     HWND OpenPreview();
     // A photo in the staging folder, its left half red and its right half blue.
     std::wstring WritePhoto(const std::wstring& name, int cx, int cy);
+    // A one-second AVI video in the staging folder: 25 frames at 25 frames a second.
+    std::wstring WriteVideo(const std::wstring& name);
     // Types the keys, then runs the host's loop until the condition holds or the time is up.
     bool TypeUntil(const std::vector<Key>& keys, const std::function<bool()>& condition, DWORD nTimeoutMs = 3000);
     // Runs the host's loop for about nMilliseconds.

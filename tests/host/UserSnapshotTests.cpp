@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "AviFixture.h"
 #include "Cursor.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
@@ -14,13 +13,6 @@
 namespace {
 class UserSnapshot : public UserHostFixture {
 protected:
-    std::wstring WriteVideo(const std::wstring& name) {
-        AviFixture video;
-        video.frames = 25;
-        const std::vector<uint8_t> bytes = video.Bytes();
-        stage.WriteText(name, std::string(bytes.begin(), bytes.end()));
-        return stage.PathOf(name);
-    }
     // A click on the point, and the file dialogs it brought up (each answered with Cancel).
     size_t DialogsAfterClickAt(POINT pt) {
         DialogAnswerer answerer;
