@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AviFixture.h"
+#include "ExifFixture.h"
 #include "ScopedDC.h"
 #include "ScopedGdiObject.h"
 #include "ScopedHandle.h"
@@ -19,6 +20,8 @@
 const wchar_t kSampleLarge[] = L"Harbour.jpg";
 const wchar_t kSampleSmall[] = L"Meadow.png";
 const wchar_t kSampleMedium[] = L"Night.bmp";
+const wchar_t kSamplePhone[] = L"Phone.jpg";
+const wchar_t kSampleMp4[] = L"River.mp4";
 const wchar_t kSamplePortrait[] = L"Tower.jpg";
 const wchar_t kSampleVideo[] = L"Waves.avi";
 
@@ -28,6 +31,11 @@ const int kVideoWidth = 320;
 const int kVideoHeight = 180;
 const uint32_t kVideoFps = 15;
 const uint32_t kVideoFrames = 6 * kVideoFps;
+// The phone photo as it is seen, 3:4 upright.
+const int kPhoneWidth = 600;
+const int kPhoneHeight = 800;
+const COLORREF kPhoneTop = RGB(60, 140, 230);  // sky at the top of the upright picture
+const COLORREF kPhoneBottom = RGB(230, 190, 60);
 
 void PaintGradient(HDC hDC, int cx, int cy, COLORREF crTop, COLORREF crBottom) {
     for (int y = 0; y < cy; ++y) {
@@ -114,6 +122,28 @@ bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
     return ok;
 }
 
+std::vector<uint8_t> ReadFileBytes(const std::wstring& path) {
+    ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER size = {};
+    if (!file.IsValid() || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > 64 * 1024 * 1024) return {};
+    std::vector<uint8_t> bytes(size_t(size.QuadPart));
+    DWORD dwRead = 0;
+    if (!ReadFile(file.Get(), bytes.data(), DWORD(bytes.size()), &dwRead, nullptr) || dwRead != bytes.size()) return {};
+    return bytes;
+}
+
+// A phone held upright stores its pixels a quarter turn to the left and says in its EXIF block
+// (orientation 6) that they are to be turned right to be seen: GDI+ encodes the turned pixels,
+// the block goes in after.
+void MakePhonePhoto(const std::wstring& path) {
+    ScopedBitmap upright(PaintSample(kPhoneWidth, kPhoneHeight, kPhoneTop, kPhoneBottom, kSamplePhone));
+    if (!SaveBitmap(upright.Get(), path.c_str(), L"image/jpeg", Gdiplus::Rotate270FlipNone)) return;
+    std::vector<uint8_t> jpeg = ReadFileBytes(path);
+    ExifFixture exif;
+    exif.orientation = 6;
+    if (jpeg.empty() || !WriteFileBytes(path, exif.IntoJpeg(jpeg))) DeleteFileW(path.c_str());
+}
+
 void MakeVideo(const std::wstring& path) {
     AviFixture video;
     video.width = kVideoWidth;
@@ -158,6 +188,8 @@ std::wstring MakeSampleFolder() {
         ScopedBitmap bitmap(PaintSample(photo.cx, photo.cy, photo.top, photo.bottom, photo.name));
         SaveBitmap(bitmap.Get(), path.c_str(), photo.mime);
     }
+    std::wstring phone = folder + L"\\" + kSamplePhone;
+    if (GetFileAttributesW(phone.c_str()) == INVALID_FILE_ATTRIBUTES) MakePhonePhoto(phone);
     std::wstring video = folder + L"\\" + kSampleVideo;
     if (GetFileAttributesW(video.c_str()) == INVALID_FILE_ATTRIBUTES) MakeVideo(video);
     return folder;

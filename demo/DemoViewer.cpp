@@ -85,13 +85,16 @@ void DemoViewer::ShowIndex(size_t nIndex) {
 }
 
 bool DemoViewer::ShowFileNamed(const std::wstring& name) {
-    for (size_t i = 0; i < m_files.size(); ++i) {
-        if (_wcsicmp(PathFindFileNameW(m_files[i].c_str()), name.c_str()) == 0) {
-            ShowIndex(i);
-            return true;
-        }
-    }
-    return false;
+    size_t nIndex = IndexOfName(name);
+    if (nIndex == m_files.size()) return false;
+    ShowIndex(nIndex);
+    return true;
+}
+
+size_t DemoViewer::IndexOfName(const std::wstring& name) const {
+    size_t i = 0;
+    while (i < m_files.size() && _wcsicmp(PathFindFileNameW(m_files[i].c_str()), name.c_str()) != 0) ++i;
+    return i;
 }
 
 void DemoViewer::Step(int nDelta) {

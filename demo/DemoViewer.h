@@ -20,6 +20,8 @@ public:
     void ShowIndex(size_t nIndex);
     // Shows the file of the list with that name; false when the list has none.
     bool ShowFileNamed(const std::wstring& name);
+    // Whether the list has a file with that name.
+    bool HasFileNamed(const std::wstring& name) const { return IndexOfName(name) < m_files.size(); }
     // The viewer's own keys (Left, Right, Escape, Ctrl+O) before anything in its windows sees them.
     bool HandleKey(const MSG& msg);
 
@@ -36,6 +38,8 @@ private:
     void OnClose();
     void Step(int nDelta);
     void ShowTitle(bool bShown);
+    // The index of the list's file with that name; the list's size when it has none.
+    size_t IndexOfName(const std::wstring& name) const;
 
     HWND m_hMain = nullptr;
     HWND m_hPreview = nullptr;

@@ -202,5 +202,15 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
                         ? L""
                         : L"the window out of full screen";
          }},
+        {png(L"07-phone-photo-upright"), [&viewer] { viewer.ShowFileNamed(kSamplePhone); }, 1000,
+         [] { return Missing({kPhotoPanel}); }},
+        {png(L"08-mp4-playing"), [&viewer] { viewer.ShowFileNamed(kSampleMp4); }, 2500,
+         [hPreview] { return GetStatus(hPreview) == PV_STATUS_PLAYING ? Missing({kVideoPanel}) : L"the MP4 playing"; },
+         false,
+         [&viewer] {
+             return viewer.HasFileNamed(kSampleMp4)
+                        ? L""
+                        : L"no MP4 among the samples (tools/run-demo.sh makes River.mp4 with ffmpeg when it is there)";
+         }},
     };
 }

@@ -1,7 +1,5 @@
 #include "Screenshot.h"
 
-#include <gdiplus.h>
-
 #include "GdiplusEncoder.h"
 #include "ScopedDC.h"
 #include "ScopedGdiObject.h"
@@ -11,11 +9,12 @@
 
 using namespace Gdiplus::DllExports;
 
-bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType) {
+bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType, Gdiplus::RotateFlipType turn) {
     CLSID clsid;
     if (FindImageEncoder(pszMimeType, &clsid) < 0) return false;
     ScopedGpImage image;
     if (GdipCreateBitmapFromHBITMAP(hBitmap, nullptr, image.OutBitmap()) != Gdiplus::Ok) return false;
+    if (turn != Gdiplus::RotateNoneFlipNone && GdipImageRotateFlip(image.Get(), turn) != Gdiplus::Ok) return false;
     return GdipSaveImageToFile(image.Get(), pszPath, &clsid, nullptr) == Gdiplus::Ok;
 }
 

@@ -2,8 +2,12 @@
 #pragma once
 #include <windows.h>
 
-// Writes the bitmap with the encoder for the MIME type ("image/png", "image/jpeg").
-bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType);
+#include <gdiplus.h>
+
+// Writes the bitmap, turned or flipped as asked, with the encoder for the MIME type ("image/png",
+// "image/jpeg").
+bool SaveBitmap(HBITMAP hBitmap, const wchar_t* pszPath, const wchar_t* pszMimeType,
+                Gdiplus::RotateFlipType turn = Gdiplus::RotateNoneFlipNone);
 // Saves what the screen shows inside the rectangle (screen coordinates) as a PNG file.
 bool SaveScreenRect(const RECT& rc, const wchar_t* pszPngPath);
 // The window's menu bar and client area, in screen coordinates.

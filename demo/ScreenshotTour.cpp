@@ -32,7 +32,16 @@ void ScreenshotTour::Enter(size_t nState) {
         Finish();
         return;
     }
-    m_states[m_nState].enter();
+    const State& state = m_states[m_nState];
+    std::wstring unavailable = state.unavailable ? state.unavailable() : std::wstring();
+    if (!unavailable.empty()) {
+        wprintf(L"%ls: skipped, %ls\n", PathFindFileNameW(state.pngPath.c_str()), unavailable.c_str());
+        fflush(stdout);
+        ++m_nSkipped;
+        Enter(m_nState + 1);
+        return;
+    }
+    state.enter();
     m_nTimer = SetTimer(nullptr, 0, m_states[m_nState].nSettleMs, &ScreenshotTour::OnTimer);
 }
 
@@ -62,8 +71,10 @@ void ScreenshotTour::ShootAndGoOn() {
 }
 
 void ScreenshotTour::Finish() {
-    wprintf(L"screenshot tour: %u of %u pictures complete\n", unsigned(m_states.size() - size_t(m_nFailures)),
-            unsigned(m_states.size()));
+    const unsigned nShot = unsigned(m_states.size() - size_t(m_nSkipped));
+    wprintf(L"screenshot tour: %u of %u pictures complete", nShot - unsigned(m_nFailures), nShot);
+    if (m_nSkipped) wprintf(L", %d skipped", m_nSkipped);
+    wprintf(L"\n");
     fflush(stdout);
     PostMessageW(m_hWindow, WM_CLOSE, 0, 0);
 }

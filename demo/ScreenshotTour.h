@@ -17,6 +17,8 @@ public:
         // What the picture should show and the windows do not: empty when all is there.
         std::function<std::wstring()> missing;
         bool bWholeScreen = false;  // the screen rather than the viewer's window
+        // Why this machine cannot show the state (a sample it could not make): empty when it can.
+        std::function<std::wstring()> unavailable = nullptr;
     };
 
     ScreenshotTour(HWND hWindow, std::vector<State> states);
@@ -40,4 +42,5 @@ private:
     size_t m_nState = 0;
     UINT_PTR m_nTimer = 0;
     int m_nFailures = 0;
+    int m_nSkipped = 0;
 };

@@ -18,6 +18,30 @@ if [ "${1:-}" = "--in-display" ]; then
     exit $rc
 fi
 
+# The demo cannot write H.264 itself: for the tour, the machine's ffmpeg puts a short MP4 among
+# the demo's samples (the demo's App.vni opts in to .mp4); without ffmpeg the tour says so and
+# goes on without it.
+make_tour_mp4() {
+    if ! command -v ffmpeg >/dev/null; then
+        echo "run-demo: no ffmpeg, so no MP4 among the samples" >&2
+        return 0
+    fi
+    local local_appdata folder
+    local_appdata="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null </dev/null | tr -d '\r')"
+    folder="$(winepath -u "$local_appdata" 2>/dev/null)" || folder=""
+    wineserver -w
+    if [ -z "$local_appdata" ] || [ -z "$folder" ]; then
+        echo "run-demo: the demo's sample folder was not found, so no MP4 among the samples" >&2
+        return 0
+    fi
+    folder="$folder/QVDemo/Samples"
+    [ -f "$folder/River.mp4" ] && return 0
+    mkdir -p "$folder"
+    ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=frequency=330 -t 6 \
+           -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart "$folder/River.mp4" ||
+        echo "run-demo: ffmpeg could not make $folder/River.mp4" >&2
+}
+
 qv_build QVDemo
 wine_prefix_init
 if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
@@ -27,6 +51,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
 fi
 mkdir -p "$TOUR"
 rm -f "$TOUR"/*.png
+make_tour_mp4
 rc=0
 qv_in_display bash "$ROOT/tools/run-demo.sh" --in-display "$@" || rc=$?
 echo "Screenshot tour: $TOUR"
