@@ -18,13 +18,21 @@ if [ "${1:-}" = "--in-display" ]; then
     exit $rc
 fi
 
-# The demo cannot write H.264 itself: for the tour, the machine's ffmpeg puts a short MP4 among
-# the demo's samples (the demo's App.vni opts in to .mp4); without ffmpeg the tour says so and
-# goes on without it.
-make_tour_mp4() {
-    if ! command -v ffmpeg >/dev/null; then
-        echo "run-demo: no ffmpeg, so no MP4 among the samples" >&2
-        return 0
+# The demo cannot write H.264 itself: for the tour, the machine's ffmpeg makes a short MP4 (once,
+# kept in the build tree), which goes among the demo's samples while the tour runs (the demo's
+# App.vni opts in to .mp4); without ffmpeg the tour says so and goes on without it.
+TOUR_MP4=""
+add_tour_mp4() {
+    local made="$BUILD_DIR/tour-media/River.mp4"
+    if [ ! -f "$made" ]; then
+        if ! command -v ffmpeg >/dev/null; then
+            echo "run-demo: no ffmpeg, so no MP4 among the samples" >&2
+            return 0
+        fi
+        mkdir -p "$(dirname "$made")"
+        ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=frequency=330 \
+               -t 6 -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart "$made.part" &&
+            mv "$made.part" "$made" || { echo "run-demo: ffmpeg could not make an MP4" >&2; return 0; }
     fi
     local local_appdata folder
     local_appdata="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null </dev/null | tr -d '\r')"
@@ -37,9 +45,7 @@ make_tour_mp4() {
     folder="$folder/QVDemo/Samples"
     [ -f "$folder/River.mp4" ] && return 0
     mkdir -p "$folder"
-    ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=frequency=330 -t 6 \
-           -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart "$folder/River.mp4" ||
-        echo "run-demo: ffmpeg could not make $folder/River.mp4" >&2
+    cp "$made" "$folder/River.mp4" && TOUR_MP4="$folder/River.mp4"
 }
 
 qv_build QVDemo
@@ -51,7 +57,9 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
 fi
 mkdir -p "$TOUR"
 rm -f "$TOUR"/*.png
-make_tour_mp4
+add_tour_mp4
+# The sample set stays as the demo makes it.
+trap '[ -z "$TOUR_MP4" ] || rm -f "$TOUR_MP4"' EXIT
 rc=0
 qv_in_display bash "$ROOT/tools/run-demo.sh" --in-display "$@" || rc=$?
 echo "Screenshot tour: $TOUR"

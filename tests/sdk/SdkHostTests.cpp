@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <gdiplus.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -303,36 +304,89 @@ TEST(SdkDemo, WithoutFilesShowsItsOwnSampleSetVideoIncluded) {
     ASSERT_TRUE(demo.Started());
     HWND hMain = demo.WaitForWindow(L"QVDemoViewer", 20000);
     ASSERT_NE(hMain, nullptr);
-    ExpectTitlesAfterKeys(hMain, L"Harbour.jpg (1/5) - QVPreview demo",
+    ExpectTitlesAfterKeys(hMain, L"Harbour.jpg (1/6) - QVPreview demo",
                           {
-                              {VK_LEFT, L"Waves.avi (5/5) - QVPreview demo"},
-                              {VK_LEFT, L"Tower.jpg (4/5) - QVPreview demo"},
-                              {VK_LEFT, L"Night.bmp (3/5) - QVPreview demo"},
-                              {VK_LEFT, L"Meadow.png (2/5) - QVPreview demo"},
+                              {VK_LEFT, L"Waves.avi (6/6) - QVPreview demo"},
+                              {VK_LEFT, L"Tower.jpg (5/6) - QVPreview demo"},
+                              {VK_LEFT, L"Phone.jpg (4/6) - QVPreview demo"},
+                              {VK_LEFT, L"Night.bmp (3/6) - QVPreview demo"},
+                              {VK_LEFT, L"Meadow.png (2/6) - QVPreview demo"},
                           });
     PostMessageW(hMain, WM_CLOSE, 0, 0);
     EXPECT_EQ(demo.WaitForExit(10000), 0u);
 }
 
+// The MP4 the tour shows playing, put among the demo's samples as tools/run-demo.sh puts it (the
+// demo cannot write H.264 itself) and taken away again if it was not there before; absent when
+// the build machine had no ffmpeg to make it.
+class TourMp4 {
+public:
+    TourMp4() {
+        wchar_t szLocal[MAX_PATH];
+        if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                                    szLocal)))
+            return;
+        std::wstring folder = std::wstring(szLocal) + L"\\QVDemo";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        CreateDirectoryW((folder + L"\\Samples").c_str(), nullptr);
+        m_path = folder + L"\\Samples\\River.mp4";
+        m_bOurs = CopyFileW((StagingFolder::BinFolder() + L"\\tour-river.mp4").c_str(), m_path.c_str(), TRUE) != FALSE;
+    }
+    ~TourMp4() {
+        if (m_bOurs) DeleteFileW(m_path.c_str());
+    }
+    bool Present() const { return !m_path.empty() && GetFileAttributesW(m_path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+private:
+    std::wstring m_path;
+    bool m_bOurs = false;
+};
+
 // The tour, run from the SDK folder, saves a picture of every state in the default skin the folder
-// ships: the photo panel's background between its button groups, and the backdrop around the
-// video, which only the skin's Def.ini gives.
+// ships, each state with its windows: the photo panel's background between its button groups, the
+// backdrop around the video, which only the skin's Def.ini gives, the small video filling the
+// screen, the phone photo upright and, where ffmpeg made one, the MP4 playing.
 TEST(SdkDemo, ScreenshotTourSavesEveryStateInTheShippedSkin) {
     StagingFolder folder;
+    TourMp4 mp4;
     SdkProgram demo(L"QVDemo.exe", {L"--screenshot-tour", folder.Path()});
     ASSERT_TRUE(demo.Started());
     EXPECT_NE(demo.WaitForExit(50000), DWORD(STILL_ACTIVE)) << "the tour did not end";
     for (const wchar_t* pszName : {L"01-photo-panel", L"02-video-panel", L"03-zoom-popup", L"04-volume-popup",
-                                   L"05-crop-selection", L"06-full-screen-bar"}) {
+                                   L"05-crop-selection", L"06-full-screen-bar", L"07-phone-photo-upright"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
         PngPixel png = ReadPng(folder.PathOf(std::wstring(pszName) + L".png"), 0, 0);
         EXPECT_GT(png.nWidth, 400u);
         EXPECT_GT(png.nHeight, 300u);
     }
     const COLORREF kDefaultSkinBackground = RGB(0x22, 0x26, 0x2B);
-    PngPixel panel = ReadPng(folder.PathOf(L"01-photo-panel.png"), 400, -6);
-    EXPECT_TRUE(Near(panel.colour, kDefaultSkinBackground)) << "the photo panel shows " << std::hex << panel.colour;
     const COLORREF kDefaultSkinBackdrop = RGB(0x14, 0x17, 0x1A);
-    PngPixel backdrop = ReadPng(folder.PathOf(L"02-video-panel.png"), 100, 200);
-    EXPECT_TRUE(Near(backdrop.colour, kDefaultSkinBackdrop)) << "the backdrop is " << std::hex << backdrop.colour;
+    const COLORREF kSmallVideoSky = RGB(172, 212, 245);  // the sample video's sky just above the sea
+    struct Pixel {
+        const wchar_t* png;
+        int x, y;
+        COLORREF expected;
+        const char* what;
+    };
+    std::vector<Pixel> pixels = {
+        {L"01-photo-panel", 400, -6, kDefaultSkinBackground, "the photo panel"},
+        {L"02-video-panel", 100, 200, kDefaultSkinBackdrop, "the backdrop beside the video"},
+        // The 320x180 video in full screen reaches both sides of the screen, its aspect kept.
+        {L"06b-full-screen-bar-hidden", 2, 512, kSmallVideoSky, "the small video at the screen's left edge"},
+        {L"06b-full-screen-bar-hidden", -3, 512, kSmallVideoSky, "the small video at the screen's right edge"},
+        {L"06b-full-screen-bar-hidden", 640, 2, kDefaultSkinBackdrop, "the backdrop above the small video"},
+        // Stored turned with orientation 6: upright, its sky on top, portrait beside the backdrop.
+        {L"07-phone-photo-upright", 476, 50, RGB(60, 140, 230), "the top of the upright phone photo"},
+        {L"07-phone-photo-upright", 476, -60, RGB(230, 190, 60), "the bottom of the upright phone photo"},
+        {L"07-phone-photo-upright", 240, 330, kDefaultSkinBackdrop, "the backdrop beside the portrait photo"},
+    };
+    if (mp4.Present())
+        pixels.push_back({L"08-mp4-playing", 210, 250, RGB(255, 0, 0), "the red bar of the MP4's test picture"});
+    else
+        EXPECT_EQ(GetFileAttributesW(folder.PathOf(L"08-mp4-playing.png").c_str()), INVALID_FILE_ATTRIBUTES)
+            << "a picture of an MP4 that is not there";
+    for (const Pixel& p : pixels) {
+        PngPixel png = ReadPng(folder.PathOf(std::wstring(p.png) + L".png"), p.x, p.y);
+        EXPECT_TRUE(Near(png.colour, p.expected)) << p.what << " is " << std::hex << png.colour;
+    }
 }
