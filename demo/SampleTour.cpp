@@ -210,7 +210,7 @@ std::vector<ScreenshotTour::State> SampleTour(DemoViewer& viewer, const std::wst
          [&viewer] {
              return viewer.HasFileNamed(kSampleMp4)
                         ? L""
-                        : L"no MP4 among the samples (tools/run-demo.sh makes River.mp4 with ffmpeg when it is there)";
+                        : L"no MP4 among the samples (tools/run-demo.sh adds River.mp4 where the machine has ffmpeg)";
          }},
     };
 }

@@ -31,7 +31,7 @@ add_tour_mp4() {
         fi
         mkdir -p "$(dirname "$made")"
         ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=frequency=330 \
-               -t 6 -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart "$made.part" &&
+               -t 6 -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart -f mp4 "$made.part" &&
             mv "$made.part" "$made" || { echo "run-demo: ffmpeg could not make an MP4" >&2; return 0; }
     fi
     local local_appdata folder
