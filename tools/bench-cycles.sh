@@ -9,28 +9,42 @@
 # one graph reused for every file, graphs that only parse, and preview windows on the stand-in
 # engine. A row whose process dies shows the last figure.
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh videos [cycles]
+# With "photos": photo cycles of a 640x480 JPEG made by ffmpeg (3,000 by default), side by side:
+# preview windows on the stand-in engine, the same without the skin library, the same with
+# nothing loaded, with or without a window kept open, and the reference without the library:
+# the stand-in engine's own windows, with the skin library loaded. PHOTO_ROWS names fewer rows
+# (e.g. "noload nokept").
+#   BUILD_DIR=<build dir> bash tools/bench-cycles.sh photos [cycles]
 # Builds the program and what it stages into BUILD_DIR (default: build) when they are missing.
 set -euo pipefail
 source "$(dirname "$0")/wine-env.sh"
 PROGRAM="$BUILD_DIR/bin/host/host_cycles.exe"
 
-if [ "${1:-}" = "videos" ]; then
+if [ "${1:-}" = "videos" ] || [ "${1:-}" = "photos" ]; then
     qv_build host_video_cycles >/dev/null
     wine_prefix_init
-    qv_in_display bash "$ROOT/tools/bench-cycles.sh" --videos-in-display "${2:-5000}"
+    default_cycles=5000
+    [ "$1" = "photos" ] && default_cycles=3000
+    qv_in_display bash "$ROOT/tools/bench-cycles.sh" "--$1-in-display" "${2:-$default_cycles}"
     exit
 fi
 
-# The video rows run side by side in one display and one wineserver.
-if [ "${1:-}" = "--videos-in-display" ]; then
+# The video or photo rows run side by side in one display and one wineserver.
+if [ "${1:-}" = "--videos-in-display" ] || [ "${1:-}" = "--photos-in-display" ]; then
     CYCLES="$2"
-    ROWS="bare runout onegraph parse preview"
     WORK="$(mktemp -d)"
     trap 'qv_wineserver_stop; rm -rf "$WORK"' EXIT
     qv_wineserver_start
-    ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 -t 1 -c:v mjpeg -q:v 5 \
-           "$WORK/clip.avi"
-    CLIP="$(winepath -w "$WORK/clip.avi")"
+    if [ "$1" = "--photos-in-display" ]; then
+        ROWS="${PHOTO_ROWS:-preview noskin noload nokept engine}"
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=640x480 -frames:v 1 "$WORK/photo.jpg"
+        CLIP="$(winepath -w "$WORK/photo.jpg")"
+    else
+        ROWS="bare runout onegraph parse preview"
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 -t 1 -c:v mjpeg -q:v 5 \
+               "$WORK/clip.avi"
+        CLIP="$(winepath -w "$WORK/clip.avi")"
+    fi
     cd "$BUILD_DIR/bin/host"
     for row in $ROWS; do
         # The platform's graphs sometimes hang instead of dying: a row gets at most an hour.

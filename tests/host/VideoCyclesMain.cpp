@@ -11,6 +11,12 @@
 //   parse     source and splitter only, connected and released: a graph that decodes nothing
 //   preview   preview windows on the stand-in engine: one window stays open (engine and skin
 //             stay loaded), a second one is created, given the clip, shown 20 ms and destroyed
+//   noskin    the preview row without the skin library
+//   noload    the preview row with nothing loaded into the windows
+//   nokept    the noload row without the window kept open
+//   engine    the same stand-ins without the library: the engine's own windows, one kept, a
+//             second one created in a child window of the host's, given the file, shown 20 ms
+//             and destroyed with that window, the skin library loaded beside it
 // It prints "cycles=N kB=K" (K: the working set, which Wine takes from the process's resident
 // memory) after 100 cycles and every 500, then "done"; "error=..." when a cycle fails.
 #include <windows.h>
@@ -29,6 +35,8 @@
 #include "HostWindow.h"
 #include "MessagePump.h"
 #include "PreviewApi.h"
+#include "ProcAddress.h"
+#include "engine/EngineProtocol.h"
 #include "ScopedLibrary.h"
 #include "StagingFolder.h"
 
@@ -185,9 +193,12 @@ int RunGraphs(const std::string& row, const wchar_t* pszClip, int nTotal) {
 
 int CALLBACK IgnoreEvent(int, INT_PTR, int, void*) { return 0; }
 
-int RunPreviews(const wchar_t* pszClip, int nTotal) {
+// bSkin: the skin library staged beside the library; bLoad: the file loaded into each window;
+// bKept: a first window stays open throughout.
+int RunPreviews(const wchar_t* pszClip, int nTotal, bool bSkin, bool bLoad, bool bKept) {
     StagingFolder stage;
-    if (!StageParts(stage, kStageLibrary | kStageLoader | kStageResources) || !StageStandIns(stage)) {
+    if (!StageParts(stage, kStageLibrary | kStageLoader | kStageResources) || !StageStandIns(stage) ||
+        (!bSkin && !DeleteFileW(stage.PathOf(L"HookWndU.DLL").c_str()))) {
         printf("error=cannot stage the library and the stand-ins\n");
         return 1;
     }
@@ -198,11 +209,11 @@ int RunPreviews(const wchar_t* pszClip, int nTotal) {
         return 1;
     }
     HostWindow host;
-    HWND hKept = api.CreateWnd(host.Get(), kWindowRect);
+    HWND hKept = bKept ? api.CreateWnd(host.Get(), kWindowRect) : nullptr;
     for (int i = 1; i <= nTotal; ++i) {
         HWND hWnd = api.CreateWnd(host.Get(), kWindowRect);
         api.SetCallback(hWnd, &IgnoreEvent, nullptr);
-        const bool bLoaded = hWnd && api.LoadFile(hWnd, pszClip, 0) == 1;
+        const bool bLoaded = hWnd && (!bLoad || api.LoadFile(hWnd, pszClip, 0) == 1);
         PumpMessages(kShowMs);
         api.DestroyWnd(hWnd);
         DispatchPending();
@@ -212,7 +223,65 @@ int RunPreviews(const wchar_t* pszClip, int nTotal) {
         }
         if (IsCheckpoint(i, nTotal)) Checkpoint(i);
     }
-    api.DestroyWnd(hKept);
+    if (hKept) api.DestroyWnd(hKept);
+    return 0;
+}
+
+// The engine's entry points the library's window calls for a load, resolved by name.
+struct EngineCalls {
+    engine::PFN_CreateWnd pfnCreateWnd = nullptr;
+    engine::PFN_DestroyWnd pfnDestroyWnd = nullptr;
+    engine::PFN_PutMessageDrain pfnPutMessageDrain = nullptr;
+    engine::PFN_LoadFile pfnLoadFile = nullptr;
+    engine::PFN_ShowWnd pfnShowWnd = nullptr;
+    engine::PFN_SetWndPos pfnSetWndPos = nullptr;
+
+    bool Resolve(HMODULE hEngine) {
+        return fw::ResolveProc(hEngine, "CreateWnd", pfnCreateWnd) &&
+               fw::ResolveProc(hEngine, "DestroyWnd", pfnDestroyWnd) &&
+               fw::ResolveProc(hEngine, "PutMessageDrain", pfnPutMessageDrain) &&
+               fw::ResolveProc(hEngine, "LoadFile", pfnLoadFile) && fw::ResolveProc(hEngine, "ShowWnd", pfnShowWnd) &&
+               fw::ResolveProc(hEngine, "SetWndPos", pfnSetWndPos);
+    }
+};
+
+int RunEngine(const wchar_t* pszFile, int nTotal) {
+    StagingFolder stage;
+    if (!StageStandIns(stage)) {
+        printf("error=cannot stage the stand-ins\n");
+        return 1;
+    }
+    ScopedLibrary skin(LoadLibraryW(stage.PathOf(L"HookWndU.DLL").c_str()));
+    ScopedLibrary engineDll(LoadLibraryW(stage.PathOf(L"QVPVViewEngU.dll").c_str()));
+    EngineCalls calls;
+    if (!skin.Get() || !engineDll.Get() || !calls.Resolve(engineDll.Get())) {
+        printf("error=cannot load the stand-ins (%lu)\n", GetLastError());
+        return 1;
+    }
+    HostWindow host;
+    const int nKept = calls.pfnCreateWnd(host.Get(), 0);
+    const EnginePath path = {pszFile};
+    for (int i = 1; i <= nTotal; ++i) {
+        // In place of the preview window: a child window of the host's.
+        HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWindowRect.right,
+                                      kWindowRect.bottom, host.Get(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        const int nView = calls.pfnCreateWnd(hOwner, 0);
+        calls.pfnPutMessageDrain(hOwner, nView);
+        calls.pfnSetWndPos(0, 0, kWindowRect.right, kWindowRect.bottom, nView);
+        // The window first, then the one flag the library passes.
+        const bool bLoaded = nView != -1 && calls.pfnLoadFile(&path, nView, 1) != -1;
+        calls.pfnShowWnd(1, nView);
+        PumpMessages(kShowMs);
+        calls.pfnDestroyWnd(nView);
+        DestroyWindow(hOwner);
+        DispatchPending();
+        if (!bLoaded) {
+            printf("error=cycle %d failed\n", i);
+            return 1;
+        }
+        if (IsCheckpoint(i, nTotal)) Checkpoint(i);
+    }
+    calls.pfnDestroyWnd(nKept);
     return 0;
 }
 
@@ -220,15 +289,19 @@ int RunPreviews(const wchar_t* pszClip, int nTotal) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
-        printf("error=usage: host_video_cycles.exe bare|runout|onegraph|parse|preview CLIP CYCLES\n");
+        printf(
+            "error=usage: host_video_cycles.exe bare|runout|onegraph|parse|preview|noskin|noload|nokept|engine FILE "
+            "CYCLES\n");
         return 2;
     }
     const std::wstring wideRow = argv[1];
     const std::string row(wideRow.begin(), wideRow.end());
     const int nTotal = _wtoi(argv[3]) < 1 ? 1 : _wtoi(argv[3]);
     int nResult = 2;
-    if (row == "preview")
-        nResult = RunPreviews(argv[2], nTotal);
+    if (row == "preview" || row == "noskin" || row == "noload" || row == "nokept")
+        nResult = RunPreviews(argv[2], nTotal, row != "noskin", row != "noload" && row != "nokept", row != "nokept");
+    else if (row == "engine")
+        nResult = RunEngine(argv[2], nTotal);
     else if (row == "bare" || row == "runout" || row == "onegraph" || row == "parse")
         nResult = RunGraphs(row, argv[2], nTotal);
     if (nResult == 0) printf("done\n");
