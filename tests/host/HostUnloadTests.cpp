@@ -104,24 +104,39 @@ TEST(HostUnload, HostWindowDestroyedTakesEverythingOfTheWindowOffScreen) {
     }
 }
 
-// A host that returns from main right after FreeLibrary, with a video playing and no message
-// dispatched since: the engine's window is still waiting for a message loop that never runs
-// again, and its graph is still running when the process ends. The process still ends cleanly.
+// A host that returns from main right after FreeLibrary, with no message dispatched since: the
+// engine's window is still waiting for a message loop that never runs again, and its graph is
+// still open, in whatever state the user left it, when the process ends. The process still ends
+// cleanly.
 TEST(HostUnload, HostThatReturnsFromMainRightAfterFreeLibraryEndsCleanly) {
     if (!Exists(BuiltMedia(L"unload-clip.avi"))) GTEST_SKIP() << "no test media (made with ffmpeg at build time)";
+    struct Case {
+        const wchar_t* state;
+        int nStatus;
+    };
+    const Case cases[] = {
+        {L"playing", PV_STATUS_PLAYING},
+        {L"paused", PV_STATUS_PAUSED},
+        {L"stopped", PV_STATUS_STOPPED},
+        {L"fullscreen", PV_STATUS_FULLSCREEN},
+    };
     const int kRuns = 3;
-    int nCrashed = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        StagingFolder folder;
-        ASSERT_TRUE(StageUnloadHost(folder));
-        HostRun run = RunHostProgram(
-            folder, L"host_lifetime.exe",
-            L"exit \"" + StagedLibraryPath(folder) + L"\" \"" + folder.PathOf(L"unload-clip.avi") + L"\"", kTimeoutMs);
-        ASSERT_EQ(run.report["status"], std::to_string(PV_STATUS_PLAYING));
-        ASSERT_EQ(run.report["freed"], "1");
-        EXPECT_TRUE(run.bFinished) << "the process did not end";
-        EXPECT_EQ(run.dwExitCode, 0u);
-        if (run.report.count("exception")) ++nCrashed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.state)));
+        int nCrashed = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            StagingFolder folder;
+            ASSERT_TRUE(StageUnloadHost(folder));
+            HostRun run = RunHostProgram(folder, L"host_lifetime.exe",
+                                         L"exit \"" + StagedLibraryPath(folder) + L"\" " + c.state + L" \"" +
+                                             folder.PathOf(L"unload-clip.avi") + L"\"",
+                                         kTimeoutMs);
+            ASSERT_EQ(run.report["status"], std::to_string(c.nStatus)) << "the window did not get into the state";
+            ASSERT_EQ(run.report["freed"], "1");
+            EXPECT_TRUE(run.bFinished) << "the process did not end";
+            EXPECT_EQ(run.dwExitCode, 0u);
+            if (run.report.count("exception")) ++nCrashed;
+        }
+        EXPECT_EQ(nCrashed, 0) << "of " << kRuns << " processes faulted at their end";
     }
-    EXPECT_EQ(nCrashed, 0) << "of " << kRuns << " processes faulted at their end";
 }

@@ -11,8 +11,9 @@
 //       and after
 //   host_lifetime.exe <report file> unload <QVPreview.dll> <state> <media file>
 //       creates a preview window, brings it into the state (none, photo, playing, paused,
-//       thumbnail, fullscreen) and frees the library; reports the state, the time FreeLibrary
-//       took and the windows of the thread before and after (once its messages were dispatched)
+//       stopped, thumbnail, fullscreen) and frees the library; reports the state, the time
+//       FreeLibrary took and the windows of the thread before and after (once its messages were
+//       dispatched)
 //   host_lifetime.exe <report file> orphan <QVPreview.dll> <state> <media file>
 //       as unload (one more state: popup, a photo with the zoom popup open), but the preview
 //       window is made in a child window of the host's, which the host destroys instead;
@@ -25,10 +26,11 @@
 //       picture, control the virtual key) and the host destroys the window in its callback for
 //       the event or, with event 0, from a timer of its own while the last dialog that the click
 //       opened is up, then cancels that dialog; reports how far it got
-//   host_lifetime.exe <report file> exit <QVPreview.dll> <media file>
-//       creates a preview window, plays the video, frees the library and returns from main at
-//       once, without dispatching another message; reports any access violation or stack
-//       overflow of the process's end
+//   host_lifetime.exe <report file> exit <QVPreview.dll> <state> <media file>
+//       creates a preview window, brings it into the state (as unload) and leaves it there for
+//       500 ms of the host's message loop, frees the library and returns from main at once,
+//       without dispatching another message; reports any access violation or stack overflow of
+//       the process's end
 //   host_lifetime.exe <report file> load <QVPreview.dll>
 //       loads the library by its full path with LoadLibraryW, as most hosts do, and creates a
 //       window; reports the path of the resource loader that came with it
@@ -202,6 +204,7 @@ bool EnterState(const PreviewApi& api, HWND hWnd, const std::wstring& state, con
     if (state == L"none") return true;
     if (api.LoadFile(hWnd, pszMedia, state == L"thumbnail") != 1) return false;
     if (state == L"paused") return api.Pause(hWnd) == 1;
+    if (state == L"stopped") return api.Stop(hWnd) == 1;
     if (state == L"popup") {
         ClickButton(FindPanel(hWnd, kPhotoPanelText), kZoomButton);
         return FindPopup(kZoomPopupText) != nullptr;
@@ -444,7 +447,8 @@ LONG CALLBACK RecordFault(EXCEPTION_POINTERS* pException) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-int ExitAfterUnload(HostReport& report, const wchar_t* pszReport, const wchar_t* pszLibrary, const wchar_t* pszMedia) {
+int ExitAfterUnload(HostReport& report, const wchar_t* pszReport, const wchar_t* pszLibrary, const std::wstring& state,
+                    const wchar_t* pszMedia) {
     HostWindow host;
     ScopedLibrary library(LoadByPath(pszLibrary));
     PreviewApi api;
@@ -452,7 +456,9 @@ int ExitAfterUnload(HostReport& report, const wchar_t* pszReport, const wchar_t*
     HWND hWnd = api.CreateWnd(host.Get(), RECT{0, 0, 640, 480});
     if (!hWnd) return 3;
     api.SetCallback(hWnd, &IgnoreEvent, nullptr);
-    if (api.LoadFile(hWnd, pszMedia, 0) != 1) return 4;
+    if (!EnterState(api, hWnd, state, pszMedia)) return 4;
+    // The user's time in the state, with the host's message loop running.
+    PumpMessages(500);
     report.Add("status", api.GetStatus(hWnd));
     library.Reset();
     report.Add("freed", 1);
@@ -493,7 +499,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"orphan" && argc == 6) return Orphan(report, argv[3], argv[4], argv[5]);
     if (command == L"click" && argc == 9)
         return Click(report, argv[3], argv[4], argv[5], argv[6], _wtoi(argv[7]), _wtoi(argv[8]));
-    if (command == L"exit" && argc == 5) return ExitAfterUnload(report, argv[1], argv[3], argv[4]);
+    if (command == L"exit" && argc == 6) return ExitAfterUnload(report, argv[1], argv[3], argv[4], argv[5]);
     if (command == L"load" && argc == 4) return LoadPlainly(report, argv[3]);
     if (command == L"unload" && argc == 6) return Unload(report, argv[3], argv[4], argv[5]);
     return 1;
