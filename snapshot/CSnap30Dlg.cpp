@@ -63,6 +63,7 @@ BOOL CSnap30Dlg::OnInitDialog() {
 }
 
 void CSnap30Dlg::StartWorker() {
+    m_hPostTarget = m_hWnd;
     CWinThread* pThread =
         AfxBeginThread(&CSnap30Dlg::ExtractThreadProc, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     if (pThread) {
@@ -123,7 +124,7 @@ HRESULT CSnap30Dlg::RunExtraction() {
         ComApartment com(COINIT_MULTITHREADED);
         GdiplusSession gdiplus;
         hr = ExtractAndWrite();
-        PostMessage(WM_SNAP_FINISHED);
+        Post(WM_SNAP_FINISHED);
         // The graph's run-out and release (50-200 ms at 1080p) go on a thread of their own that
         // joins this apartment: nobody waits for them, the dialog's close nor its starter.
         m_extract.ResetInBackground();
@@ -145,7 +146,7 @@ HRESULT CSnap30Dlg::ExtractAndWrite() {
     if (m_bStopAsked) return E_ABORT;
     if (FAILED(hr)) return hr;
     // Posted, not set from here: a send would wait for the dialog's thread.
-    PostMessage(WM_SNAP_STARTED);
+    Post(WM_SNAP_STARTED);
     // The streaming thread only copies each frame as the decoder made it; the writers convert.
     m_extract.DeliverDecodedFrames(true);
     FrameWriteQueue queue(m_nWidth, m_nHeight, m_extract.DecodedFormat());
@@ -154,7 +155,7 @@ HRESULT CSnap30Dlg::ExtractAndWrite() {
     // The bar fills once the files are complete, after every frame's own step: posted messages
     // keep their order.
     queue.Finish();
-    PostMessage(WM_SNAP_PROGRESS, kFramesPerRun);
+    Post(WM_SNAP_PROGRESS, kFramesPerRun);
     return hr;
 }
 
@@ -168,8 +169,10 @@ void CSnap30Dlg::OnFrame(BYTE* pBits, long nBytes, void* pUser) {
     }
     ++pRun->nFrames;
     // Posted, not sent: the decoder waited for the dialog's thread about 13 ms a frame under Wine.
-    pRun->dlg.PostMessage(WM_SNAP_PROGRESS, WPARAM(pRun->nFrames));
+    pRun->dlg.Post(WM_SNAP_PROGRESS, WPARAM(pRun->nFrames));
 }
+
+void CSnap30Dlg::Post(UINT message, WPARAM wParam) const { ::PostMessageW(m_hPostTarget, message, wParam, 0); }
 
 LRESULT CSnap30Dlg::OnStarted(WPARAM, LPARAM) {
     m_progress.SetRange(0, kProgressMax);

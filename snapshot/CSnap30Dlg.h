@@ -71,6 +71,8 @@ private:
     HRESULT OpenVideo();
     HRESULT ExtractAndWrite();
     static void OnFrame(BYTE* pBits, long nBytes, void* pUser);
+    // From the worker and the streaming thread: the dialog's window, as it was when the worker started.
+    void Post(UINT message, WPARAM wParam = 0) const;
     void ShowNextFile(int nFrame);
     void SetBarPos(int nPos);
 
@@ -78,6 +80,9 @@ private:
     CString m_strStatusFormat;
     CProgressCtrl m_progress;
     CButton m_btnAbort;
+    // The window the worker and the streaming thread post to: set before the worker starts, not
+    // changed after, so that they never read the window object's handle as the window goes.
+    HWND m_hPostTarget = nullptr;
     // The worker's alone: the video's frame size, from OpenVideo.
     int m_nWidth = 0;
     int m_nHeight = 0;

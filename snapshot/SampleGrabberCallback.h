@@ -27,5 +27,7 @@ private:
     ~SampleGrabberCallback() = default;
 
     volatile LONG m_cRef = 1;
+    // Not held: the owner outlives every sample, as a graph released after it has this object
+    // taken off its grabber before it runs again.
     CQVFrameExtract* m_pOwner;
 };
