@@ -85,7 +85,7 @@ BOOL QVCFullScreenBar::OnInitDialog() {
     // The bar keeps its template's window text.
     AttachSkin(m_hookWnd, m_hWnd, "IDD_FullScreenBar.ini", SkinSlot::FullScreenBar);
     EnableToolTips(TRUE);
-    for (int nID : kSkinnedControls) m_hookWnd.SetControlParam(::GetDlgItem(m_hWnd, nID), -1);
+    for (int nID : kSkinnedControls) m_hookWnd.SetControlParam(::GetDlgItem(m_hWnd, nID), kHookBarControlParam);
     if (CWnd* pSpare = GetDlgItem(IDC_FS_SPARE)) {
         pSpare->EnableWindow(FALSE);
         pSpare->ShowWindow(SW_HIDE);

@@ -18,6 +18,10 @@ enum : UINT {
     kHookAttach = 0x1000,
 };
 
+// The value of a control parameter request (code 0x100) that the full-screen bar sends for each
+// of its skinned controls; what the library makes of it is its own.
+constexpr int kHookBarControlParam = -1;
+
 // The record of a value request (code 26); the skin library reads five 32-bit members.
 struct HKVALUEREQUEST {
     LPCSTR pszSection;
