@@ -69,6 +69,8 @@ LRESULT CVolDlg::OnVScroll(WPARAM, LPARAM lParam) {
     return IsWindow() ? Default() : 0;
 }
 
+void CVolDlg::OnCancel() { ShowWindow(SW_HIDE); }
+
 LRESULT CVolDlg::OnActivate(WPARAM wParam, LPARAM) {
     LRESULT result = Default();
     if (LOWORD(wParam) != WA_INACTIVE) return result;

@@ -1,7 +1,7 @@
 // The volume popup: a vertical volume slider, its top end the loudest, and a mute button, both
 // acting on the system mixer through the preview window. Opened above the video panel's volume
-// button, hidden as soon as it loses activation and destroyed only when the preview window
-// closes its popups.
+// button, hidden as soon as it loses activation or takes Escape, and destroyed only when the
+// preview window closes its popups.
 #pragma once
 #include "CButton.h"
 #include "CDialog.h"
@@ -38,6 +38,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Escape closes the popup as a click elsewhere does.
+    void OnCancel() override;
 
 private:
     static const fw::MessageRow<CVolDlg> kMessages[];

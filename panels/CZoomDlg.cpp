@@ -71,6 +71,8 @@ LRESULT CZoomDlg::OnVScroll(WPARAM, LPARAM lParam) {
     return IsWindow() ? Default() : 0;
 }
 
+void CZoomDlg::OnCancel() { ShowWindow(SW_HIDE); }
+
 LRESULT CZoomDlg::OnActivate(WPARAM wParam, LPARAM) {
     LRESULT result = Default();
     if (LOWORD(wParam) == WA_INACTIVE) ShowWindow(SW_HIDE);

@@ -1,6 +1,7 @@
 // The zoom popup: a vertical slider, its top end the largest zoom, that zooms the shown photo
 // live while it moves. Opened above the photo panel's zoom button by the preview window, hidden
-// as soon as it loses activation and destroyed only when the preview window closes its popups.
+// as soon as it loses activation or takes Escape, and destroyed only when the preview window
+// closes its popups.
 #pragma once
 #include "CDialog.h"
 #include "CSliderCtrl.h"
@@ -27,6 +28,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Escape closes the popup as a click elsewhere does.
+    void OnCancel() override;
 
 private:
     static const fw::MessageRow<CZoomDlg> kMessages[];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Cursor.h"
+#include "Keyboard.h"
 #include "MessagePump.h"
 #include "PanelWindows.h"
 #include "PreviewFixture.h"
@@ -564,4 +565,41 @@ TEST_F(PreviewPopups, UsersSecondClickOnTheVolumeButtonClosesThePopup) {
     ClickAt(button);
     EXPECT_TRUE(IsWindowVisible(h)) << "and the next click on the button shows it";
     EXPECT_EQ(VolumePopup(), h);
+}
+
+// Escape on an open popup closes it, as a click elsewhere does; the popup stays for the next
+// click on its button.
+TEST_F(PreviewPopups, UsersEscapeClosesEitherPopup) {
+    struct Case {
+        const char* name;
+        const wchar_t* pszMedia;
+        HWND hPanel;
+        int nButton;
+        const wchar_t* pszPopupText;
+    };
+    const Case cases[] = {
+        {"zoom", L"C:\\media\\Holiday.jpg", photo, IDC_ZOOM, kZoomPopupText},
+        {"volume", L"C:\\media\\clip.avi", video, IDC_VOLUME, kVolumePopupText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dlg->LoadFile(c.pszMedia, FALSE));
+        POINT button = CentreOf(GetDlgItem(c.hPanel, c.nButton));
+        if (!MoveCursor(button)) GTEST_SKIP() << "the display does not move the cursor";
+        if (WindowFromPoint(button) != GetDlgItem(c.hPanel, c.nButton))
+            GTEST_SKIP() << "another window covers the button";
+        ClickAt(button);
+        HWND h = FindPopup(c.pszPopupText);
+        ASSERT_NE(h, nullptr);
+        if (!IsWindowVisible(h)) GTEST_SKIP() << "the display does not deliver clicks";
+        ASSERT_EQ(GetActiveWindow(), h) << "the open popup takes the keys";
+        ASSERT_TRUE(TypeKeys({Key{VK_ESCAPE}}));
+        PumpMessages(100);
+        EXPECT_FALSE(IsWindowVisible(h)) << "Escape closes it";
+        EXPECT_NE(GetActiveWindow(), h);
+        ClickAt(button);
+        EXPECT_TRUE(IsWindowVisible(h)) << "and the next click on the button shows it";
+        EXPECT_EQ(FindPopup(c.pszPopupText), h) << "hidden, not destroyed";
+        ClickAt(CentreOf(dlg->m_hWnd));
+    }
 }
