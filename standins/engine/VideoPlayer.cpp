@@ -46,7 +46,7 @@ bool LayoutLooksPlayable(LPCWSTR pszPath) {
 
 AspectRatio StatedAspect(LPCWSTR pszPath) {
     FileByteSource file(pszPath);
-    return file.IsOpen() ? PictureAspect::Read(file) : AspectRatio{};
+    return file.IsOpen() ? DisplayRatio::Read(file) : AspectRatio{};
 }
 
 }  // namespace

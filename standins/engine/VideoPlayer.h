@@ -6,7 +6,7 @@
 #include <dshow.h>
 
 #include "ComPtr.h"
-#include "PictureAspect.h"
+#include "DisplayRatio.h"
 #include "StillFramePainter.h"
 
 class VideoPlayer {

@@ -15,7 +15,7 @@ struct AspectRatio {
     bool IsKnown() const { return x > 0 && y > 0; }
 };
 
-class PictureAspect {
+class DisplayRatio {
 public:
     // Unknown when the file states none, or states square pixels.
     static AspectRatio Read(ByteSource& source);

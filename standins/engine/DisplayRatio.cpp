@@ -1,4 +1,4 @@
-#include "PictureAspect.h"
+#include "DisplayRatio.h"
 
 #include <cstring>
 
@@ -13,21 +13,21 @@ bool IsId(const uint8_t* p, const char* pszId) { return std::memcmp(p, pszId, 4)
 
 }  // namespace
 
-AspectRatio PictureAspect::Read(ByteSource& source) {
+AspectRatio DisplayRatio::Read(ByteSource& source) {
     std::vector<uint8_t> head(kHeadBytes);
     if (!source.Seek(0)) return AspectRatio{};
     size_t nRead = source.Read(head.data(), head.size());
     return FromBytes(head.data(), nRead);
 }
 
-AspectRatio PictureAspect::FromBytes(const uint8_t* pBytes, size_t nBytes) {
+AspectRatio DisplayRatio::FromBytes(const uint8_t* pBytes, size_t nBytes) {
     if (nBytes >= 12 && IsId(pBytes, "RIFF") && IsId(pBytes + 8, "AVI ")) return FromAvi(pBytes, nBytes);
     return FromMpegSequence(pBytes, nBytes);
 }
 
 // Walks the chunks after the RIFF header, into the "hdrl" and "strl" lists, up to the frames.
 // VideoPropHeader: the frame aspect ratio is its sixth DWORD, x in the high word, y in the low.
-AspectRatio PictureAspect::FromAvi(const uint8_t* pBytes, size_t nBytes) {
+AspectRatio DisplayRatio::FromAvi(const uint8_t* pBytes, size_t nBytes) {
     size_t position = 12;
     for (int n = 0; n < kMaxChunks && position + 8 <= nBytes; ++n) {
         const uint8_t* pChunk = pBytes + position;
@@ -51,7 +51,7 @@ AspectRatio PictureAspect::FromAvi(const uint8_t* pBytes, size_t nBytes) {
 
 // The first sequence header: its aspect code is a display aspect only in MPEG-2, where a sequence
 // extension follows it (in MPEG-1 it is a pixel shape).
-AspectRatio PictureAspect::FromMpegSequence(const uint8_t* pBytes, size_t nBytes) {
+AspectRatio DisplayRatio::FromMpegSequence(const uint8_t* pBytes, size_t nBytes) {
     static const AspectRatio kByCode[] = {{}, {}, {4, 3}, {16, 9}, {221, 100}};
     for (size_t i = 0; i + 12 <= nBytes; ++i) {
         if (pBytes[i] != 0 || pBytes[i + 1] != 0 || pBytes[i + 2] != 1 || pBytes[i + 3] != 0xB3) continue;

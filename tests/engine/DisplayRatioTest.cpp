@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "standins/engine/PictureAspect.h"
+#include "standins/engine/DisplayRatio.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ Bytes Mpeg(unsigned code, bool bMpeg2) {
 
 }  // namespace
 
-TEST(PictureAspect, StatedAspectsAreFoundAndNothingElse) {
+TEST(DisplayRatio, StatedAspectsAreFoundAndNothingElse) {
     Bytes truncatedProperties = Avi({VideoProperties(16, 9)});
     truncatedProperties.resize(truncatedProperties.size() - 60);  // the chunk's end is missing
     // A stream format chunk that claims 4 GB, before the properties.
@@ -95,7 +95,7 @@ TEST(PictureAspect, StatedAspectsAreFoundAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        AspectRatio aspect = PictureAspect::FromBytes(c.bytes.data(), c.bytes.size());
+        AspectRatio aspect = DisplayRatio::FromBytes(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(aspect.x, c.x);
         EXPECT_EQ(aspect.y, c.y);
     }
