@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "snapshot/ByteSource.h"
+#include "ByteSource.h"
 
 struct AspectRatio {
     uint32_t x = 0;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "snapshot/AviLayoutCheck.h"
-#include "snapshot/FileByteSource.h"
+#include "AviLayoutCheck.h"
+#include "FileByteSource.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "AviFixture.h"
 #include "SnapTestFiles.h"
 #include "SpanByteSource.h"
-#include "snapshot/AviIndexReader.h"
+#include "AviIndexReader.h"
 #include "snapshot/CQVFrameExtract.h"
 
 namespace {

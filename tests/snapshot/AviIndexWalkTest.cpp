@@ -7,7 +7,7 @@
 
 #include "AviFixture.h"
 #include "SpanByteSource.h"
-#include "snapshot/AviIndexReader.h"
+#include "AviIndexReader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "AviFixture.h"
 #include "SpanByteSource.h"
-#include "snapshot/AviLayoutCheck.h"
+#include "AviLayoutCheck.h"
 
 namespace {
 

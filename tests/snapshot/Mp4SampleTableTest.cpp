@@ -5,7 +5,7 @@
 #include "AviFixture.h"
 #include "Mp4Fixture.h"
 #include "SpanByteSource.h"
-#include "snapshot/Mp4SampleTableReader.h"
+#include "Mp4SampleTableReader.h"
 
 namespace {
 

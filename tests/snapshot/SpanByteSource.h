@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "snapshot/ByteSource.h"
+#include "ByteSource.h"
 
 class SpanByteSource : public ByteSource {
 public:

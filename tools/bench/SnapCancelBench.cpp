@@ -29,8 +29,8 @@
 #include "ScopedLibrary.h"
 // The dialog brings the extractor.
 #include "snapshot/CSnap30Dlg.h"
-#include "snapshot/AviLayoutCheck.h"
-#include "snapshot/FileByteSource.h"
+#include "AviLayoutCheck.h"
+#include "FileByteSource.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "FuzzChecks.h"
 #include "MemoryByteSource.h"
-#include "snapshot/AviIndexReader.h"
+#include "AviIndexReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryByteSource source(data, size);

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstring>
 
-#include "snapshot/ByteSource.h"
+#include "ByteSource.h"
 
 class MemoryByteSource : public ByteSource {
 public:

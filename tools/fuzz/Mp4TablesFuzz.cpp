@@ -4,7 +4,7 @@
 
 #include "FuzzChecks.h"
 #include "MemoryByteSource.h"
-#include "snapshot/Mp4SampleTableReader.h"
+#include "Mp4SampleTableReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryByteSource source(data, size);

@@ -17,9 +17,9 @@ bash "$ROOT/tools/setup.sh"
 OUT="${FUZZ_DIR:-$ROOT/build-fuzz}/$KIND"
 mkdir -p "$OUT/corpus" "$OUT/artifacts"
 
-CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT")
+CXXFLAGS=(-std=c++17 -g -O1 -Wall -Wextra -I"$ROOT" -I"$ROOT/mediaformat")
 clang++ "${CXXFLAGS[@]}" -fsanitize=fuzzer,address,undefined \
-    "$ROOT/tools/fuzz/$TARGET.cpp" "${READERS[@]/#/$ROOT/snapshot/}" -o "$OUT/fuzz"
+    "$ROOT/tools/fuzz/$TARGET.cpp" "${READERS[@]/#/$ROOT/mediaformat/}" -o "$OUT/fuzz"
 clang++ "${CXXFLAGS[@]}" "$ROOT/tools/fuzz/MakeSeeds.cpp" "$ROOT/tools/avi/AviFixture.cpp" \
     "$ROOT/tools/mp4/Mp4Fixture.cpp" "$ROOT/tools/exif/ExifFixture.cpp" -o "$OUT/make-seeds"
 
