@@ -1,19 +1,12 @@
-// The volume popup: a vertical volume slider, its top end the loudest, and a mute button, both
-// acting on the system mixer through the preview window. Opened above the video panel's volume
-// button, hidden as soon as it loses activation or takes Escape, and destroyed only when the
-// preview window closes its popups.
+// The volume popup: its slider, top end the loudest, and a mute button, both acting on the system
+// mixer through the preview window. Opened above the video panel's volume button.
 #pragma once
-#include "CButton.h"
-#include "CDialog.h"
-#include "CSliderCtrl.h"
-#include "MessageTable.h"
-#include "skin/CToolTipCtrlEx.h"
+#include "panels/CSliderPopup.h"
 #include "panels/VolumeRange.h"
-#include "skin/HookWndWC.h"
 
 class CQVPreviewDlg;
 
-class CVolDlg : public CDialog {
+class CVolDlg : public CSliderPopup {
 public:
     // The rectangle is the volume button's, in screen coordinates.
     CVolDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom);
@@ -28,33 +21,23 @@ public:
     void UpdateVolumeTip(DWORD dwValue);
     // Follows a mute change: the button's check and tip.
     void ToggleMuteCheck();
-    // The opening button's rectangle now, in screen coordinates.
-    void SetButtonRect(const RECT& rcButton) { m_rcButton = rcButton; }
     // TRUE, once, when the popup has just lost the activation to a press on its own button: the
     // click that follows is the user's second click, which closes the popup.
     BOOL TakeClosedByButtonPress();
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // Escape closes the popup as a click elsewhere does.
-    void OnCancel() override;
+    void InitControls() override;
+    void OnSliderMoved(int nPos) override;
+    void OnDeactivating() override;
 
 private:
     static const fw::MessageRow<CVolDlg> kMessages[];
 
     void ShowMute();
-    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
-    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     void OnMute();
 
-    CSliderCtrl m_sliderVolume;
     CQVPreviewDlg* m_pPreview = nullptr;
-    RECT m_rcButton;
-    HookWndWC m_hookWnd;
-    CToolTipCtrlEx m_toolTip;
-    BOOL m_bInitialized = FALSE;
     BOOL m_bMute = FALSE;
     VolumeRange m_range;
     DWORD m_dwClosedByPressAt = 0;  // tick count of that press; 0: none
