@@ -1,7 +1,5 @@
 #include "VideoPlayer.h"
 
-#include <cmath>
-
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
 
@@ -44,9 +42,9 @@ bool LayoutLooksPlayable(LPCWSTR pszPath) {
     return file.IsOpen() && AviLayoutCheck(file).LooksPlayable();
 }
 
-AspectRatio StatedAspect(LPCWSTR pszPath) {
+DisplayShape StatedShape(LPCWSTR pszPath) {
     FileByteSource file(pszPath);
-    return file.IsOpen() ? DisplayRatio::Read(file) : AspectRatio{};
+    return file.IsOpen() ? DisplayRatio::Read(file) : DisplayShape{};
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
     }
     if (m_window && Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo))
         m_stillFrame.Attach(GetWindow(hOwner, GW_CHILD), m_basicVideo.Get(), m_control.Get());
-    m_aspect = StatedAspect(pszPath);
+    m_shape = StatedShape(pszPath);
     m_control->Pause();
     ShowStill(kFirstFrameWaitMs);
     return true;
@@ -103,7 +101,7 @@ void VideoPlayer::Close() {
         m_window->put_Owner(0);
     }
     m_basicVideo.Reset();
-    m_aspect = AspectRatio{};
+    m_shape = DisplayShape{};
     m_window.Reset();
     m_events.Reset();
     m_seeking.Reset();
@@ -196,9 +194,8 @@ SIZE VideoPlayer::VideoSize() const {
     if (!m_basicVideo) return kSoundOnlySize;
     long cx = 0, cy = 0;
     if (FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
-    // Shown at the aspect the file states: as wide as that makes the stored height.
-    if (m_aspect.IsKnown() && cy > 0) cx = long(std::lround(double(cy) * m_aspect.x / m_aspect.y));
-    return SIZE{cx, cy};
+    // Shown at the shape the file states, keeping the stored height.
+    return SIZE{m_shape.DisplayedWidth(cx, cy), cy};
 }
 
 void VideoPlayer::Place(const RECT& rc) {

@@ -31,7 +31,7 @@ public:
     LONGLONG Position() const;
     void Seek(LONGLONG llTime);
     LONGLONG Duration() const;
-    // The displayed size: the stored height, at the aspect the file states.
+    // The displayed size: the stored height, at the shape the file states.
     SIZE VideoSize() const;
     // The video's rectangle in the owner's client coordinates.
     void Place(const RECT& rc);
@@ -52,6 +52,6 @@ private:
     ComPtr<IMediaEventEx> m_events;
     ComPtr<IVideoWindow> m_window;
     ComPtr<IBasicVideo> m_basicVideo;
-    AspectRatio m_aspect;
+    DisplayShape m_shape;
     StillFramePainter m_stillFrame;
 };

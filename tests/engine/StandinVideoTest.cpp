@@ -1,6 +1,6 @@
 // Videos in the working stand-in engine as a person meets them: files with sound only, a small
-// video in full screen, wide DV and DVD, a paused gradient on the screen against ffmpeg's decode,
-// the common containers. The program runs inside a private sound server
+// video in full screen, wide DV and DVD, pictures whose files state their shape, a paused
+// gradient on the screen against ffmpeg's decode, the common containers. The program runs inside a private sound server
 // (tools/with-null-sink.sh), so that sound is rendered as on a machine with a sound card.
 #include <windows.h>
 
@@ -180,6 +180,142 @@ std::string ReadAll(const std::wstring& path) {
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t Le32At(const std::string& bytes, size_t at) {
+    return uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+           uint32_t(uint8_t(bytes[at + 3])) << 24;
+}
+
+// How a test remakes an AVI that ffmpeg made: as a writer that leaves out the video properties
+// chunk (renamed "JUNK"), and as DV type 1 too (the stream interleaved, "iavs"; its frames
+// "00__" in the movie list and the index).
+enum class Remux { AsMade, NoProperties, DvType1 };
+
+std::string Remuxed(std::string avi, Remux remux) {
+    if (remux == Remux::AsMade) return avi;
+    const size_t movie = avi.find("movi");
+    const size_t properties = avi.find("vprp");
+    if (properties < movie) avi.replace(properties, 4, "JUNK");
+    if (remux != Remux::DvType1) return avi;
+    avi.replace(avi.find("vids"), 4, "iavs");
+    for (size_t at = movie + 4; at + 8 <= avi.size();) {
+        const std::string id = avi.substr(at, 4);
+        const uint32_t size = Le32At(avi, at + 4);
+        if (id == "LIST") {
+            at += 12;
+            continue;
+        }
+        if (id == "00dc") avi.replace(at, 4, "00__");
+        for (size_t entry = at + 8; id == "idx1" && entry + 16 <= at + 8 + size; entry += 16) {
+            if (avi.compare(entry, 4, "00dc") == 0) avi.replace(entry, 4, "00__");
+        }
+        at += 8 + size + (size & 1);
+    }
+    return avi;
+}
+
+struct ShapeCase {
+    const wchar_t* pszMedia;
+    Remux remux;
+    int cx, cy;  // the size reported
+};
+// The picture is stored 720x576 (one 640x360); shown keeping its height.
+const ShapeCase kShapeCases[] = {
+    {L"shape-dv169.avi", Remux::AsMade, 1024, 576},        // video properties
+    {L"shape-dv169.avi", Remux::NoProperties, 1024, 576},  // DV type 2, auxiliary data
+    {L"shape-dv169.avi", Remux::DvType1, 1024, 576},       // DV type 1
+    {L"shape-dv43.avi", Remux::NoProperties, 768, 576},
+    {L"shape-dv43.avi", Remux::DvType1, 768, 576},
+    {L"shape-dv169.dv", Remux::AsMade, 1024, 576},  // raw DV
+    {L"shape-h264.avi", Remux::AsMade, 1024, 576},
+    {L"shape-h264.avi", Remux::NoProperties, 1024, 576},  // parameter set in the first frame
+    {L"shape-h264.mp4", Remux::AsMade, 1024, 576},        // pixel aspect box, 64:45
+    {L"shape-h264.mov", Remux::AsMade, 1024, 576},
+    {L"shape-h264-sps43.mp4", Remux::AsMade, 768, 576},  // box 16:15 over parameter set 4:3
+    {L"shape-h264-sar43.mp4", Remux::AsMade, 853, 360},
+    {L"shape-mpeg4.avi", Remux::NoProperties, 1024, 576},  // layer header in the first frame
+    {L"shape-mpeg4.mp4", Remux::AsMade, 1024, 576},
+    {L"shape-square.mp4", Remux::AsMade, 720, 576},
+};
+
+}  // namespace
+
+// The platform hands the renderer frames of the stored size in a format without a picture shape,
+// for every one of these; the engine reads the shape from the file's own headers.
+TEST_F(StandinVideoTest, StatedShapeIsReportedAndDrawnForEachCodecAndContainer) {
+    REQUIRE_MEDIA(L"shape-square.mp4");
+    for (const ShapeCase& c : kShapeCases) {
+        const std::wstring name = std::wstring(c.pszMedia) + L" remux " + std::to_wstring(int(c.remux));
+        SCOPED_TRACE(testing::PrintToString(name));
+        const std::wstring copy = std::to_wstring(&c - kShapeCases) + L"-" + c.pszMedia;
+        m_folder.WriteText(copy, Remuxed(ReadAll(BuiltMedia(c.pszMedia)), c.remux));
+        ASSERT_NE(Load(m_folder.PathOf(copy)), -1);
+        EXPECT_EQ(m_engine.GetResolution(), MAKELONG(c.cx, c.cy));
+        m_engine.FitToWnd(1);
+        RECT rc = {};
+        GetWindowRect(VideoWindow(), &rc);
+        const double fitted = std::min(400.0 / c.cx, 300.0 / c.cy);
+        EXPECT_NEAR(rc.right - rc.left, c.cx * fitted, 1.0);
+        EXPECT_NEAR(rc.bottom - rc.top, c.cy * fitted, 1.0);
+    }
+}
+
+namespace {
+
+// The smallest rectangle of the screen's pixels within rc that are lighter than the engine's
+// background, in rc's coordinates.
+RECT LightArea(const RECT& rc) {
+    const std::vector<uint8_t> pixels = ScreenBgra(rc);
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    RECT area = {cx, cy, 0, 0};
+    for (int y = 0; y < cy; ++y) {
+        for (int x = 0; x < cx; ++x) {
+            if (pixels[(size_t(y) * cx + x) * 4 + 1] < 128) continue;
+            area = RECT{std::min<LONG>(area.left, x), std::min<LONG>(area.top, y), std::max<LONG>(area.right, x + 1),
+                        std::max<LONG>(area.bottom, y + 1)};
+        }
+    }
+    return area;
+}
+
+}  // namespace
+
+// What a person sees: the light grey picture on the dark background, as wide as its stated
+// shape makes it, fitted into the 400x300 area.
+TEST_F(StandinVideoTest, StatedShapeIsWhatTheScreenShows) {
+    REQUIRE_MEDIA(L"shape-dv169.avi");
+    struct Drawn {
+        const wchar_t* pszMedia;
+        Remux remux;
+        int cx, cy;
+    };
+    const Drawn cases[] = {{L"shape-dv169.avi", Remux::DvType1, 400, 225},
+                           {L"shape-h264-sps43.mp4", Remux::AsMade, 400, 300},
+                           {L"shape-dv43.avi", Remux::NoProperties, 400, 300},
+                           {L"shape-square.mp4", Remux::AsMade, 375, 300}};
+    for (const Drawn& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.pszMedia)));
+        m_folder.WriteText(c.pszMedia, Remuxed(ReadAll(BuiltMedia(c.pszMedia)), c.remux));
+        ASSERT_NE(Load(m_folder.PathOf(c.pszMedia)), -1);
+        m_engine.FitToWnd(1);
+        RECT rcView = {};
+        GetWindowRect(m_hView, &rcView);
+        RECT area = {};
+        // On a busy machine the decoder's first frame may come a few seconds late.
+        DrainRecorder::PumpUntil(5000, [&] {
+            area = LightArea(rcView);
+            return std::abs(area.right - area.left - c.cx) <= 2 && std::abs(area.bottom - area.top - c.cy) <= 2;
+        });
+        std::printf("%ls: drawn %ldx%ld at %ld,%ld\n", c.pszMedia, area.right - area.left, area.bottom - area.top,
+                    area.left, area.top);
+        EXPECT_NEAR(area.right - area.left, c.cx, 2);
+        EXPECT_NEAR(area.bottom - area.top, c.cy, 2);
+        EXPECT_NEAR((area.left + area.right) / 2.0, 200, 2);
+        EXPECT_NEAR((area.top + area.bottom) / 2.0, 150, 2);
+    }
+}
 
 // A paused smooth gradient as stored, fitted into the window and in full screen: the pixels on the
 // screen against ffmpeg's decode of the same frame at the same size.
