@@ -57,7 +57,7 @@ void PaintTitle(HDC hDC, int cx, int cy, int nHeight, const wchar_t* pszTitle) {
     DrawTextW(hDC, pszTitle, -1, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-HBITMAP PaintSample(int cx, int cy, COLORREF crTop, COLORREF crBottom, const wchar_t* pszTitle) {
+ScopedBitmap PaintSample(int cx, int cy, COLORREF crTop, COLORREF crBottom, const wchar_t* pszTitle) {
     ScopedDC screen(nullptr);
     ScopedMemoryDC memory(screen.Get());
     ScopedBitmap bitmap(CreateCompatibleBitmap(screen.Get(), cx, cy));
@@ -66,7 +66,7 @@ HBITMAP PaintSample(int cx, int cy, COLORREF crTop, COLORREF crBottom, const wch
         PaintGradient(memory.Get(), cx, cy, crTop, crBottom);
         PaintTitle(memory.Get(), cx, cy, (cx < cy ? cx : cy) / 8, pszTitle);
     }
-    return bitmap.Release();
+    return bitmap;
 }
 
 // Frame n of the sample video: a ball bouncing over the sea, with the time written on it and a

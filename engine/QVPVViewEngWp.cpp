@@ -32,7 +32,7 @@ BOOL QVPVViewEngWp::Load(HWND hParent, COLORREF crBackground) {
     if (HasWindow()) return TRUE;
     if (!hParent) return FALSE;
     // By full path beside our own module or the host executable, never through the search path.
-    m_hEngineDll.Reset(ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll"));
+    m_hEngineDll = ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll");
     if (!m_hEngineDll.Get()) return FALSE;
     // A library without all entry points is not the engine: never call through a null pointer.
     if (ResolveEntryPoints()) m_nEngineWnd = m_pfnCreateWnd(hParent, crBackground);

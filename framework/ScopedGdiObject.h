@@ -3,30 +3,17 @@
 #pragma once
 #include <windows.h>
 
+#include "ScopedOwner.h"
+
 template <class T>
-class ScopedGdiObject {
-public:
-    ScopedGdiObject() = default;
-    explicit ScopedGdiObject(T h) : m_h(h) {}
-    ~ScopedGdiObject() { Reset(); }
-    ScopedGdiObject(const ScopedGdiObject&) = delete;
-    ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
-
-    T Get() const { return m_h; }
-    void Reset(T h = nullptr) {
-        if (m_h) ::DeleteObject(m_h);
-        m_h = h;
-    }
-    // Hands the object to the caller, who then deletes it.
-    T Release() {
-        T h = m_h;
-        m_h = nullptr;
-        return h;
-    }
-
-private:
-    T m_h = nullptr;
+struct GdiObjectTraits {
+    using Handle = T;
+    static bool IsValid(T h) { return h != nullptr; }
+    static void Free(T h) { ::DeleteObject(h); }
 };
+
+template <class T>
+using ScopedGdiObject = ScopedOwner<GdiObjectTraits<T>>;
 
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBrush = ScopedGdiObject<HBRUSH>;

@@ -4,19 +4,17 @@
 
 #include <gdiplus.h>
 
-class ScopedGpImage {
+#include "ScopedOwner.h"
+
+struct GpImageTraits {
+    using Handle = Gdiplus::GpImage*;
+    static bool IsValid(Gdiplus::GpImage* p) { return p != nullptr; }
+    static void Free(Gdiplus::GpImage* p) { Gdiplus::DllExports::GdipDisposeImage(p); }
+};
+
+class ScopedGpImage : public ScopedOwner<GpImageTraits> {
 public:
-    ScopedGpImage() = default;
-    ~ScopedGpImage() {
-        if (m_pImage) Gdiplus::DllExports::GdipDisposeImage(m_pImage);
-    }
-    ScopedGpImage(const ScopedGpImage&) = delete;
-    ScopedGpImage& operator=(const ScopedGpImage&) = delete;
-
-    Gdiplus::GpImage* Get() const { return m_pImage; }
+    using ScopedOwner::ScopedOwner;
     // For the functions that make a bitmap: a GDI+ bitmap is an image.
-    Gdiplus::GpBitmap** OutBitmap() { return reinterpret_cast<Gdiplus::GpBitmap**>(&m_pImage); }
-
-private:
-    Gdiplus::GpImage* m_pImage = nullptr;
+    Gdiplus::GpBitmap** OutBitmap() { return reinterpret_cast<Gdiplus::GpBitmap**>(Out()); }
 };

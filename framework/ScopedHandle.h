@@ -2,26 +2,12 @@
 #pragma once
 #include <windows.h>
 
-class ScopedHandle {
-public:
-    ScopedHandle() = default;
-    explicit ScopedHandle(HANDLE h) : m_h(h) {}
-    ~ScopedHandle() { Reset(); }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
+#include "ScopedOwner.h"
 
-    HANDLE Get() const { return m_h; }
-    bool IsValid() const { return m_h && m_h != INVALID_HANDLE_VALUE; }
-    void Reset(HANDLE h = nullptr) {
-        if (IsValid()) ::CloseHandle(m_h);
-        m_h = h;
-    }
-    HANDLE Release() {
-        HANDLE h = m_h;
-        m_h = nullptr;
-        return h;
-    }
-
-private:
-    HANDLE m_h = nullptr;
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static bool IsValid(HANDLE h) { return h && h != INVALID_HANDLE_VALUE; }
+    static void Free(HANDLE h) { ::CloseHandle(h); }
 };
+
+using ScopedHandle = ScopedOwner<KernelHandleTraits>;

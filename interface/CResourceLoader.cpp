@@ -3,7 +3,7 @@
 #include "ProcAddress.h"
 
 bool CResourceLoader::Load() {
-    m_hLoader.Reset(ScopedLibrary::LoadBesideModule(L"QVLoadRs.dll"));
+    m_hLoader = ScopedLibrary::LoadBesideModule(L"QVLoadRs.dll");
     // Exported by their decorated stdcall names.
     bool bBoth = m_hLoader.Get() && fw::ResolveProc(m_hLoader.Get(), "QVLoadMUIAwareResourceLibrary@20", m_pfnLoad) &&
                  fw::ResolveProc(m_hLoader.Get(), "QVFreeMUIAwareResourceLibrary@12", m_pfnFree);

@@ -1,6 +1,7 @@
 #include "QVLoadRs.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "CPathBuffer.h"
 #include "ModuleOfCode.h"
@@ -50,16 +51,17 @@ int UiLanguageFolders(LanguageFolder (&folders)[2]) {
 }
 
 // Loads the file as an image whose code never runs; a missing file leaves *pStatus alone.
-HMODULE LoadResourceImage(LPCWSTR pszPath, LONG* pStatus) {
+ScopedLibrary LoadResourceImage(LPCWSTR pszPath, LONG* pStatus) {
     DWORD dwAttributes = ::GetFileAttributesW(pszPath);
-    if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
-    HMODULE hModule = ::LoadLibraryExW(pszPath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!hModule) *pStatus = LastErrorStatus();
-    return hModule;
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)) return ScopedLibrary();
+    ScopedLibrary module(::LoadLibraryExW(pszPath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    if (!module.IsValid()) *pStatus = LastErrorStatus();
+    return module;
 }
 
-LONG Loaded(QVMUIAWARERESOURCELIBRARYINFO* pInfo, HMODULE hModule, LANGID langId) {
-    pInfo->words[0] = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(hModule));
+// The record takes the module over: the caller frees it through QVFreeMUIAwareResourceLibrary.
+LONG Loaded(QVMUIAWARERESOURCELIBRARYINFO* pInfo, ScopedLibrary module, LANGID langId) {
+    pInfo->words[0] = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(module.Release()));
     pInfo->words[1] = QVLOADRS_SIGNATURE;
     pInfo->words[2] = langId;
     return S_OK;
@@ -75,13 +77,13 @@ LONG LoadBesideModule(HMODULE hCaller, LPCWSTR pszFileName, QVMUIAWARERESOURCELI
     for (int i = 0; i < nLanguages; ++i) {
         CPathBuffer path = folder;
         if (!path.Append(languages[i].szName) || !path.Append(pszFileName)) continue;
-        if (HMODULE hModule = LoadResourceImage(path.Get(), &status))
-            return Loaded(pInfo, hModule, languages[i].langId);
+        ScopedLibrary module = LoadResourceImage(path.Get(), &status);
+        if (module.IsValid()) return Loaded(pInfo, std::move(module), languages[i].langId);
     }
     CPathBuffer path = folder;
     if (!path.Append(pszFileName)) return kTooLong;
-    if (HMODULE hModule = LoadResourceImage(path.Get(), &status)) return Loaded(pInfo, hModule, 0);
-    return status;
+    ScopedLibrary module = LoadResourceImage(path.Get(), &status);
+    return module.IsValid() ? Loaded(pInfo, std::move(module), 0) : status;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ int HookWndWC::Init(HWND hWnd, LPCSTR pszDlgIni, LPCWSTR pszSkinFile) {
     if (m_hHook || m_hModule.Get()) Release();
     // By full path beside our own module or the host executable: a DLL of that name planted in
     // the current folder or on the search path must never be loaded.
-    m_hModule.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
+    m_hModule = ScopedLibrary::LoadBesideModule(L"HookWndU.DLL");
     if (!m_hModule.Get()) return 0;
     if (!fw::ResolveProc(m_hModule.Get(), "CallHookWnd", m_pfnCallHookWnd)) return 0;
     m_hHook = static_cast<UINT_PTR>(Call(kHookCreate, 0, 0, 0, 0));

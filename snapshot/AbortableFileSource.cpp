@@ -31,18 +31,12 @@ HRESULT AbortableFileSource::Create(LPCWSTR pszPath, AbortFlag pAbort, IBaseFilt
     if (!pAbort) return E_POINTER;
     if (!ppFilter) return E_POINTER;
     *ppFilter = nullptr;
-    HANDLE hFile =
-        ::CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE) return HRESULT_FROM_WIN32(::GetLastError());
+    ScopedHandle file(
+        ::CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
-    if (!::GetFileSizeEx(hFile, &size)) {
-        const HRESULT hr = HRESULT_FROM_WIN32(::GetLastError());
-        ::CloseHandle(hFile);
-        return hr;
-    }
-    // The pin owns the handle from here on.
-    *ppFilter = new (std::nothrow) AbortableFileSource(hFile, uint64_t(size.QuadPart), std::move(pAbort));
-    if (!*ppFilter) ::CloseHandle(hFile);
+    if (!file.IsValid() || !::GetFileSizeEx(file.Get(), &size)) return HRESULT_FROM_WIN32(::GetLastError());
+    // The pin owns the file from here on; without the memory for the filter it is closed here.
+    *ppFilter = new (std::nothrow) AbortableFileSource(std::move(file), uint64_t(size.QuadPart), std::move(pAbort));
     return *ppFilter ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -13,6 +13,7 @@
 
 #include "AbortFlag.h"
 #include "AbortableFileSourcePin.h"
+#include "ScopedHandle.h"
 
 class AbortableFileSource final : public IBaseFilter {
 public:
@@ -37,8 +38,8 @@ public:
     STDMETHODIMP QueryVendorInfo(LPWSTR* ppInfo) override;
 
 private:
-    AbortableFileSource(HANDLE hFile, uint64_t nSize, AbortFlag pAbort)
-        : m_pin(*this, hFile, nSize, std::move(pAbort)) {}
+    AbortableFileSource(ScopedHandle file, uint64_t nSize, AbortFlag pAbort)
+        : m_pin(*this, std::move(file), nSize, std::move(pAbort)) {}
     ~AbortableFileSource() = default;
 
     volatile LONG m_cRef = 1;

@@ -28,9 +28,9 @@ constexpr LONGLONG kUnitsPerByte = 10000000;
 
 }  // namespace
 
-AbortableFileSourcePin::AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize, AbortFlag pAbort)
+AbortableFileSourcePin::AbortableFileSourcePin(IBaseFilter& owner, ScopedHandle file, uint64_t nSize, AbortFlag pAbort)
     : m_owner(owner),
-      m_file(hFile),
+      m_file(std::move(file)),
       m_nSize(nSize),
       m_pAbort(std::move(pAbort)),
       m_hRequestEvent(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}

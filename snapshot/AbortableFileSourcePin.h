@@ -19,7 +19,7 @@
 
 class AbortableFileSourcePin final : public IPin, public IAsyncReader {
 public:
-    AbortableFileSourcePin(IBaseFilter& owner, HANDLE hFile, uint64_t nSize, AbortFlag pAbort);
+    AbortableFileSourcePin(IBaseFilter& owner, ScopedHandle file, uint64_t nSize, AbortFlag pAbort);
     ~AbortableFileSourcePin();
     AbortableFileSourcePin(const AbortableFileSourcePin&) = delete;
     AbortableFileSourcePin& operator=(const AbortableFileSourcePin&) = delete;

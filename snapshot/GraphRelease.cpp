@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ScopedHandle.h"
+#include "ScopedLibrary.h"
 
 namespace {
 
@@ -70,19 +71,19 @@ void GraphRelease::RunOut() {
 
 void GraphRelease::FinishInBackground(GraphRelease* pRelease) {
     std::unique_ptr<GraphRelease> release(pRelease);
-    ThreadStart start = {pRelease, ::CreateEventW(nullptr, TRUE, FALSE, nullptr), nullptr};
-    ScopedHandle hInApartment(start.hInApartment);
+    ScopedHandle hInApartment(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ScopedLibrary module;
     if (!hInApartment.IsValid() ||
         !::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                              reinterpret_cast<LPCWSTR>(&GraphRelease::ThreadProc), &start.hModule)) {
+                              reinterpret_cast<LPCWSTR>(&GraphRelease::ThreadProc), module.Out())) {
         return;
     }
+    ThreadStart start = {pRelease, hInApartment.Get(), module.Get()};
     ScopedHandle hThread(::CreateThread(nullptr, 0, &GraphRelease::ThreadProc, &start, 0, nullptr));
-    if (!hThread.IsValid()) {
-        ::FreeLibrary(start.hModule);
-        return;
-    }
+    if (!hThread.IsValid()) return;
+    // The thread has the graph and its own reference to our module now.
     release.release();
+    module.Release();
     // The apartment the graph was made in lasts while the new thread is in it: the caller may
     // leave it now.
     ::WaitForSingleObject(hInApartment.Get(), INFINITE);

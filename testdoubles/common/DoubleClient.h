@@ -9,11 +9,7 @@
 
 class DoubleClient {
 public:
-    explicit DoubleClient(LPCWSTR pszModule) {
-        HMODULE hModule = nullptr;
-        GetModuleHandleExW(0, pszModule, &hModule);
-        m_module.Reset(hModule);
-    }
+    explicit DoubleClient(LPCWSTR pszModule) { GetModuleHandleExW(0, pszModule, m_module.Out()); }
 
     bool IsLoaded() const { return m_module.Get() != nullptr; }
 

@@ -33,7 +33,7 @@ class EngineBindingTest : public testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_WINDOW(m_parent);
-        m_pin.Reset(ScopedLibrary::LoadBesideModule(kEngineDll));
+        m_pin = ScopedLibrary::LoadBesideModule(kEngineDll);
         ASSERT_NE(m_pin.Get(), nullptr) << "engine double not staged beside the test executable";
         m_pEngine = std::make_unique<EngineDoubleClient>();
         ASSERT_TRUE(m_pEngine->IsLoaded());

@@ -122,7 +122,7 @@ protected:
         REQUIRE_WINDOW(m_dialog);
         m_hButton = AddButton(1006, BS_PUSHBUTTON);                 // the video panel's play button
         m_hCheck = AddButton(1020, BS_AUTOCHECKBOX | BS_PUSHLIKE);  // its volume button
-        m_skin.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
+        m_skin = ScopedLibrary::LoadBesideModule(L"HookWndU.DLL");
         ASSERT_NE(m_skin.Get(), nullptr) << "stand-in skin library not staged beside the test";
         ASSERT_TRUE(fw::ResolveProc(m_skin.Get(), "CallHookWnd", m_pfnCall));
         m_strSkinFile = m_folder.Path() + L"\\Capture_Preview.bff";

@@ -36,7 +36,7 @@ protected:
         m_hStatic = AddChild(m_dialog.Get(), L"STATIC", 1012);
         HWND hPanel = AddChild(m_dialog.Get(), L"STATIC", 1013);
         m_hNestedButton = AddChild(hPanel, L"BUTTON", 1020);
-        m_skin.Reset(ScopedLibrary::LoadBesideModule(L"HookWndU.DLL"));
+        m_skin = ScopedLibrary::LoadBesideModule(L"HookWndU.DLL");
         ASSERT_NE(m_skin.Get(), nullptr) << "skin double not staged beside the test executable";
         m_pfnCall = fw::ProcAddress<PFN_CallHookWnd>(m_skin.Get(), "CallHookWnd");
         ASSERT_NE(m_pfnCall, nullptr);
@@ -158,7 +158,7 @@ class EngineDoubleTest : public testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_WINDOW(m_parent);
-        m_engine.Reset(ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll"));
+        m_engine = ScopedLibrary::LoadBesideModule(L"QVPVViewEngU.dll");
         ASSERT_NE(m_engine.Get(), nullptr) << "engine double not staged beside the test executable";
         m_pClient = std::make_unique<EngineDoubleClient>();
     }

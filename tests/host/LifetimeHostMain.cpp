@@ -43,8 +43,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cursor.h"
@@ -97,10 +97,10 @@ public:
         firstUse();
         for (HMODULE hModule : LoadedModules()) {
             if (std::find(before.begin(), before.end(), hModule) != before.end() || IsOurs(hModule)) continue;
-            HMODULE hPinned = nullptr;
+            ScopedLibrary pinned;
             if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(hModule),
-                                   &hPinned))
-                m_pinned.emplace_back(new ScopedLibrary(hPinned));
+                                   pinned.Out()))
+                m_pinned.push_back(std::move(pinned));
         }
     }
 
@@ -110,10 +110,12 @@ private:
         GetModuleFileNameW(hModule, szPath, MAX_PATH);
         return StrStrIW(szPath, L"\\windows\\") == nullptr;
     }
-    std::vector<std::unique_ptr<ScopedLibrary>> m_pinned;
+    std::vector<ScopedLibrary> m_pinned;
 };
 
-HMODULE LoadByPath(const wchar_t* pszPath) { return LoadLibraryExW(pszPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH); }
+ScopedLibrary LoadByPath(const wchar_t* pszPath) {
+    return ScopedLibrary(LoadLibraryExW(pszPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+}
 
 // Repeats the cycle, reporting the free slots and the private memory around the repetitions; 0
 // when all cycles ran.

@@ -21,8 +21,9 @@ std::wstring UiLocaleName() {
     return szName;
 }
 
-HMODULE OpenResourceLibrary(const std::wstring& strPath) {
-    return ::LoadLibraryExW(strPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+ScopedLibrary OpenResourceLibrary(const std::wstring& strPath) {
+    return ScopedLibrary(
+        ::LoadLibraryExW(strPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
 std::wstring LoadText(HMODULE hModule, UINT nID) {

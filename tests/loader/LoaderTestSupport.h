@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QVLoadRs.h"
+#include "ScopedLibrary.h"
 
 // The folder of the test executable, where the build puts every binary.
 std::wstring BinFolder();
@@ -16,7 +17,7 @@ std::wstring CallerDllPath();
 std::wstring UiLocaleName();
 
 // Opens a resource library the way the loader does.
-HMODULE OpenResourceLibrary(const std::wstring& strPath);
+ScopedLibrary OpenResourceLibrary(const std::wstring& strPath);
 std::wstring LoadText(HMODULE hModule, UINT nID);
 
 // Loads the stand-in caller from strCallerPath and calls the loader through it, so that the

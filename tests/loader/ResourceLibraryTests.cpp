@@ -181,15 +181,15 @@ protected:
                                                         nullptr, nullptr, nullptr, nullptr)));
         if (!m_host->Get()) GTEST_SKIP() << "no window can be made: is there a display?";
         for (const Language& language : m_languages) {
-            m_libraries.emplace_back(new ScopedLibrary(OpenResourceLibrary(language.strPath)));
-            ASSERT_NE(nullptr, m_libraries.back()->Get()) << language.name << " library missing";
+            m_libraries.push_back(OpenResourceLibrary(language.strPath));
+            ASSERT_NE(nullptr, m_libraries.back().Get()) << language.name << " library missing";
         }
     }
 
     HWND Host() const { return m_host->Get(); }
 
     const std::vector<Language> m_languages = {{"English", NeutralLibraryPath()}, {"German", GermanLibraryPath()}};
-    std::vector<std::unique_ptr<ScopedLibrary>> m_libraries;  // one per language, same order
+    std::vector<ScopedLibrary> m_libraries;  // one per language, same order
 
 private:
     std::unique_ptr<ScopedWindow> m_host;
@@ -199,7 +199,7 @@ private:
 
 TEST_F(ResourceLibrary, EveryTemplateCreatesWithExactlyItsControls) {
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
-        HMODULE hModule = m_libraries[nLang]->Get();
+        HMODULE hModule = m_libraries[nLang].Get();
         std::set<UINT> expectedTemplates;
         for (const TemplateSpec& spec : Templates()) {
             expectedTemplates.insert(spec.nID);
@@ -250,7 +250,7 @@ TEST_F(ResourceLibrary, TemplateStylesSuitTheirUse) {
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " template " << c.nID);
-            DWORD dwStyle = TemplateStyle(m_libraries[nLang]->Get(), c.nID);
+            DWORD dwStyle = TemplateStyle(m_libraries[nLang].Get(), c.nID);
             ASSERT_NE(0u, dwStyle) << "not a DIALOGEX template";
             EXPECT_EQ(c.dwRequired, dwStyle & c.dwRequired);
             EXPECT_EQ(0u, dwStyle & c.dwForbidden);
@@ -286,7 +286,7 @@ TEST_F(ResourceLibrary, ControlStylesMatchHowTheCodeDrivesThem) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " template " << c.nTemplate << " control "
                                               << c.nControl << ": " << c.why);
-            ScopedWindow dialog(CreateTemplate(m_libraries[nLang]->Get(), c.nTemplate, Host()));
+            ScopedWindow dialog(CreateTemplate(m_libraries[nLang].Get(), c.nTemplate, Host()));
             HWND hControl = ::GetDlgItem(dialog.Get(), c.nControl);
             ASSERT_NE(nullptr, hControl);
             EXPECT_EQ(c.dwExpected, static_cast<DWORD>(::GetWindowLongW(hControl, GWL_STYLE)) & c.dwMask);
@@ -299,7 +299,7 @@ TEST_F(ResourceLibrary, ControlStylesMatchHowTheCodeDrivesThem) {
 TEST_F(ResourceLibrary, PreviewLayoutFitsThePanels) {
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
         SCOPED_TRACE(m_languages[nLang].name);
-        HMODULE hModule = m_libraries[nLang]->Get();
+        HMODULE hModule = m_libraries[nLang].Get();
         ScopedWindow preview(CreateTemplate(hModule, IDD_PREVIEW, Host()));
         ASSERT_NE(nullptr, preview.Get());
         RECT rcClient;
@@ -335,7 +335,7 @@ TEST_F(ResourceLibrary, EveryStringExistsInEveryLanguage) {
     std::set<UINT> expected;
     for (const StringSpec& s : kStrings) expected.insert(s.nID);
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
-        HMODULE hModule = m_libraries[nLang]->Get();
+        HMODULE hModule = m_libraries[nLang].Get();
         for (const StringSpec& s : kStrings) {
             SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " " << s.name);
             EXPECT_FALSE(LoadText(hModule, s.nID).empty());
@@ -348,9 +348,9 @@ TEST_F(ResourceLibrary, EveryStringExistsInEveryLanguage) {
         EXPECT_EQ(expected, found) << m_languages[nLang].name;
     }
     // Spot checks that the German text survived as UTF-8 and is not the English one.
-    EXPECT_EQ(L"Close", LoadText(m_libraries[0]->Get(), IDS_CLOSE_TIP));
-    EXPECT_EQ(L"Schlie\u00dfen", LoadText(m_libraries[1]->Get(), IDS_CLOSE_TIP));
-    EXPECT_EQ(L"Originalgr\u00f6\u00dfe", LoadText(m_libraries[1]->Get(), IDS_ACTUAL_SIZE));
+    EXPECT_EQ(L"Close", LoadText(m_libraries[0].Get(), IDS_CLOSE_TIP));
+    EXPECT_EQ(L"Schlie\u00dfen", LoadText(m_libraries[1].Get(), IDS_CLOSE_TIP));
+    EXPECT_EQ(L"Originalgr\u00f6\u00dfe", LoadText(m_libraries[1].Get(), IDS_ACTUAL_SIZE));
 }
 
 // Strings 13 and 20 are formatted with one wide-string argument; a second or a different
@@ -359,7 +359,7 @@ TEST_F(ResourceLibrary, FormatStringsTakeExactlyOneWideString) {
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
         for (const StringSpec& s : kStrings) {
             SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " " << s.name);
-            std::wstring strText = LoadText(m_libraries[nLang]->Get(), s.nID);
+            std::wstring strText = LoadText(m_libraries[nLang].Get(), s.nID);
             bool bFormat = s.nID == IDS_SAVE_CROP_QUESTION || s.nID == IDS_SNAP_STATUS;
             size_t nPercent = std::count(strText.begin(), strText.end(), L'%');
             if (!bFormat) {
@@ -384,7 +384,7 @@ TEST_F(ResourceLibrary, AnchorTablesNameControlsOfTheirTemplate) {
         {IDC_FILENAME, ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT},
     };
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
-        HMODULE hModule = m_libraries[nLang]->Get();
+        HMODULE hModule = m_libraries[nLang].Get();
         EXPECT_EQ(resizedTemplates, ResourceNames(hModule, RT_QV_ANCHORS)) << m_languages[nLang].name;
         for (UINT nID : resizedTemplates) {
             SCOPED_TRACE(::testing::Message() << m_languages[nLang].name << " anchors " << nID);

@@ -38,7 +38,7 @@ class SkinBindingTest : public testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_SKIN_WINDOW(m_dialog);
-        m_pin.Reset(ScopedLibrary::LoadBesideModule(kSkinDll));
+        m_pin = ScopedLibrary::LoadBesideModule(kSkinDll);
         ASSERT_NE(m_pin.Get(), nullptr) << "skin double not staged beside the test executable";
         m_pSkin = std::make_unique<SkinDoubleClient>();
         ASSERT_TRUE(m_pSkin->IsLoaded());

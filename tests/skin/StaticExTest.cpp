@@ -12,9 +12,9 @@
 
 namespace {
 
-HFONT MakeTahoma(int nHeight) {
-    return CreateFontW(-nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+ScopedFont MakeTahoma(int nHeight) {
+    return ScopedFont(CreateFontW(-nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
 }
 
 // A bordered label with a large font of its own, far from the device context's default font,
@@ -47,7 +47,7 @@ protected:
     }
 
     SkinTestWindow m_parent;
-    ScopedFont m_font{MakeTahoma(28)};
+    ScopedFont m_font = MakeTahoma(28);
     CStaticEx m_label;
 };
 
