@@ -5,6 +5,7 @@
 #include "AviDisplayShape.h"
 #include "ByteFields.h"
 #include "DvFrameShape.h"
+#include "MatroskaDisplayShape.h"
 #include "Mp4DisplayShape.h"
 #include "MpegSequenceShape.h"
 
@@ -24,6 +25,7 @@ DisplayShape DisplayRatio::Read(ByteSource& source) {
         return AviDisplayShape(source, pHead, nHead).Read();
     }
     if (Mp4DisplayShape::IsMp4Start(pHead, nHead)) return Mp4DisplayShape(source).Read();
+    if (MatroskaDisplayShape::IsMatroskaStart(pHead, nHead)) return MatroskaDisplayShape::FromHead(pHead, nHead);
     if (DvFrameShape::IsFrameStart(pHead, nHead)) return DvFrameShape::FromFrame(pHead, nHead);
     return MpegSequenceShape::FromBytes(pHead, nHead);
 }

@@ -1,6 +1,6 @@
 // The display shape read from a video file's own headers: AVI video properties, DV auxiliary
-// data, H.264 parameter sets, MPEG-4 layer headers, MP4 sample entries and MPEG-2 sequence
-// headers, and what must not be taken for any of them.
+// data, H.264 parameter sets, MPEG-4 layer headers, MP4 sample entries, Matroska display sizes
+// and MPEG-2 sequence headers, and what must not be taken for any of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -313,6 +313,35 @@ Bytes Mp4(const std::vector<Bytes>& tracks, bool bMovieLast = false) {
     return bMovieLast ? Boxes({type, data, movie}) : Boxes({type, movie, data});
 }
 
+// A Matroska element: its id's bytes, then its size in one byte (or as unknown, all ones).
+Bytes Element(const Bytes& id, const Bytes& data, bool bUnknownSize = false) {
+    Bytes element = id;
+    if (bUnknownSize) {
+        element.push_back(0xFF);
+    } else {
+        element.push_back(uint8_t(0x80 | data.size()));
+    }
+    Append(element, data);
+    return element;
+}
+Bytes Uint(const Bytes& id, uint32_t value) { return Element(id, Bytes{uint8_t(value >> 8), uint8_t(value)}); }
+const Bytes kDisplayWidth = {0x54, 0xB0}, kDisplayHeight = {0x54, 0xBA}, kDisplayUnit = {0x54, 0xB2};
+// A track entry of the type (1: video) with these video settings.
+Bytes TrackEntry(uint32_t type, const std::vector<Bytes>& video) {
+    return Element({0xAE}, Boxes({Uint({0xD7}, 1), Uint({0x83}, type),
+                                  Element({0xE0}, Boxes({Uint({0xB0}, 720), Uint({0xBA}, 576), Boxes(video)}))}));
+}
+// The EBML header, then a segment of unknown size with its information and the tracks, then a
+// cluster.
+Bytes Matroska(const std::vector<Bytes>& entries, bool bClusterFirst = false) {
+    Bytes header = Element({0x1A, 0x45, 0xDF, 0xA3}, Element({0x42, 0x82}, Bytes{'w', 'e', 'b', 'm'}));
+    Bytes info = Element({0x15, 0x49, 0xA9, 0x66}, Uint({0x2A, 0xD7, 0xB1}, 1000));
+    Bytes tracks = Element({0x16, 0x54, 0xAE, 0x6B}, Boxes(entries));
+    Bytes cluster = Element({0x1F, 0x43, 0xB6, 0x75}, Uint({0xE7}, 0));
+    Bytes segment = bClusterFirst ? Boxes({info, cluster, tracks}) : Boxes({info, tracks, cluster});
+    return Boxes({header, Element({0x18, 0x53, 0x80, 0x67}, segment, true)});
+}
+
 struct Case {
     const char* pszName;
     Bytes bytes;
@@ -505,5 +534,41 @@ TEST(DisplayRatio, Mp4BoxesThatLieAreNotFollowed) {
         {"pixel aspect box of 9 bytes", withSize("pasp", 9), kNone},
         {"file cut inside the movie", cutFile, kNone},
         {"file type box alone", Box("ftyp", Bytes{'i', 's', 'o', 'm'}), kNone},
+    });
+}
+
+TEST(DisplayRatio, MatroskaDisplaySizesStateThePictureShape) {
+    const std::vector<Bytes> wide = {Uint(kDisplayWidth, 1024), Uint(kDisplayHeight, 576)};
+    Bytes longSize = Matroska({TrackEntry(1, wide)});
+    // The tracks' size says 2^56 - 2 bytes, in eight bytes: cut at what was read.
+    const Bytes tracksId = {0x16, 0x54, 0xAE, 0x6B};
+    auto at = std::search(longSize.begin(), longSize.end(), tracksId.begin(), tracksId.end()) + 4;
+    const uint8_t oldSize = *at;
+    at = longSize.erase(at);
+    const Bytes eightBytes = {0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE};
+    longSize.insert(at, eightBytes.begin(), eightBytes.end());
+    ASSERT_GT(oldSize, 0x80);
+    Bytes cut = Matroska({TrackEntry(1, wide)});
+    cut.resize(cut.size() - 14);  // the cluster and the display height
+    CheckCases({
+        {"display size 1024x576", Matroska({TrackEntry(1, wide)}), Picture(1024, 576)},
+        {"display ratio 16:9",
+         Matroska({TrackEntry(1, {Uint(kDisplayWidth, 16), Uint(kDisplayHeight, 9), Uint(kDisplayUnit, 3)})}),
+         Picture(16, 9)},
+        {"unknown unit", Matroska({TrackEntry(1, {wide[0], wide[1], Uint(kDisplayUnit, 4)})}), kNone},
+        {"no display size", Matroska({TrackEntry(1, {})}), kNone},
+        {"display width only", Matroska({TrackEntry(1, {wide[0]})}), kNone},
+        {"after a sound track",
+         Matroska({TrackEntry(2, wide),
+                   TrackEntry(1, {Uint(kDisplayWidth, 4), Uint(kDisplayHeight, 3), Uint(kDisplayUnit, 3)})}),
+         Picture(4, 3)},
+        {"sound only", Matroska({TrackEntry(2, wide)}), kNone},
+        {"tracks after the first cluster", Matroska({TrackEntry(1, wide)}, true), kNone},
+        {"display size 65535x1", Matroska({TrackEntry(1, {Uint(kDisplayWidth, 65535), Uint(kDisplayHeight, 1)})}),
+         kNone},
+        {"tracks size past the end", longSize, Picture(1024, 576)},
+        {"cut before the display height", cut, kNone},
+        {"EBML header alone", Bytes{0x1A, 0x45, 0xDF, 0xA3, 0x80}, kNone},
+        {"id of zeros", Bytes{0x1A, 0x45, 0xDF, 0xA3, 0x80, 0x00, 0x00, 0x00}, kNone},
     });
 }

@@ -238,6 +238,8 @@ const ShapeCase kShapeCases[] = {
     {L"shape-mpeg4.avi", Remux::NoProperties, 1024, 576},  // layer header in the first frame
     {L"shape-mpeg4.mp4", Remux::AsMade, 1024, 576},
     {L"shape-square.mp4", Remux::AsMade, 720, 576},
+    {L"shape-h264.mkv", Remux::AsMade, 1024, 576},  // display ratio 16:9
+    {L"shape-vp9.webm", Remux::AsMade, 1024, 576},  // display size 1024x576
 };
 
 }  // namespace
