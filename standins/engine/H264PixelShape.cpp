@@ -4,19 +4,22 @@
 
 #include "BitReader.h"
 #include "ByteFields.h"
+#include "CodedPixelShape.h"
 #include "StartCodes.h"
 
 namespace {
 
 // Longer than any parameter set with both scaling matrices and its usability information.
 const size_t kMaxUnitBytes = 1024;
-const uint32_t kExtendedSar = 255;
 const uint8_t kSpsType = 7;
 
 // Pixel shapes by aspect_ratio_idc; 0 is unstated.
 const uint32_t kSarByCode[][2] = {{0, 0},   {1, 1},    {12, 11}, {10, 11}, {16, 11}, {40, 33},
                                   {24, 11}, {20, 11},  {32, 11}, {80, 33}, {18, 11}, {15, 11},
                                   {64, 33}, {160, 99}, {4, 3},   {3, 2},   {2, 1}};
+
+// Code 255: the extended shape.
+const CodedPixelShape::Coding kCoding = {8, 255, 16, kSarByCode, sizeof(kSarByCode) / sizeof(kSarByCode[0])};
 
 // The unit without the 0x03 a writer puts after two zeros.
 std::vector<uint8_t> Unescaped(const uint8_t* p, size_t n) {
@@ -116,14 +119,7 @@ DisplayShape H264PixelShape::FromUnit(const uint8_t* pUnit, size_t nUnit) {
         for (int i = 0; i < 4; ++i) bits.UnsignedGolomb();  // cropping
     }
     if (!bits.Flag() || !bits.Flag()) return DisplayShape{};  // usability information, its ratio
-    const uint32_t code = bits.Bits(8);
-    if (code == kExtendedSar) {
-        const uint32_t x = bits.Bits(16);
-        const uint32_t y = bits.Bits(16);
-        return bits.Failed() ? DisplayShape{} : DisplayShape::Pixel(x, y);
-    }
-    if (bits.Failed() || code >= sizeof(kSarByCode) / sizeof(kSarByCode[0])) return DisplayShape{};
-    return DisplayShape::Pixel(kSarByCode[code][0], kSarByCode[code][1]);
+    return CodedPixelShape::Read(bits, kCoding);
 }
 
 DisplayShape H264PixelShape::FromStartCodes(const uint8_t* pBytes, size_t nBytes) {

@@ -275,7 +275,7 @@ Bytes Handler(const std::string& type) {
     data.resize(24, 0);
     return Box("hdlr", data);
 }
-Bytes PixelAspectBox(uint32_t x, uint32_t y) {
+Bytes PaspBox(uint32_t x, uint32_t y) {
     Bytes data;
     AppendBe32(data, x);
     AppendBe32(data, y);
@@ -479,14 +479,14 @@ TEST(DisplayRatio, H264ParameterSetsStateThePixelShape) {
          Avi({{StreamHeader("vids", "x264"), BitmapFormat("\0\0\0\0")}}, {Chunk("00dc", StartCoded({Sps(extended)}))}),
          Pixel(64, 45)},
         {"MP4, configuration record", Mp4({Track("vide", "avc1", {AvcConfig(Sps(extended))})}), Pixel(64, 45)},
-        {"MP4, pixel aspect box wins", Mp4({Track("vide", "avc1", {AvcConfig(Sps(extended)), PixelAspectBox(4, 3)})}),
+        {"MP4, pixel aspect box wins", Mp4({Track("vide", "avc1", {AvcConfig(Sps(extended)), PaspBox(4, 3)})}),
          Pixel(4, 3)},
-        {"MP4, square pixel aspect box wins",
-         Mp4({Track("vide", "avc1", {PixelAspectBox(1, 1), AvcConfig(Sps(extended))})}), Pixel(1, 1)},
+        {"MP4, square pixel aspect box wins", Mp4({Track("vide", "avc1", {PaspBox(1, 1), AvcConfig(Sps(extended))})}),
+         Pixel(1, 1)},
         {"MP4, movie box past the first 64 KB, after a sound track",
-         Mp4({Track("soun", "mp4a", {PixelAspectBox(4, 3)}), Track("vide", "avc1", {AvcConfig(Sps(extended))})}, true),
+         Mp4({Track("soun", "mp4a", {PaspBox(4, 3)}), Track("vide", "avc1", {AvcConfig(Sps(extended))})}, true),
          Pixel(64, 45)},
-        {"MP4, no video track", Mp4({Track("soun", "mp4a", {PixelAspectBox(4, 3)})}), kNone},
+        {"MP4, no video track", Mp4({Track("soun", "mp4a", {PaspBox(4, 3)})}), kNone},
         {"MP4, configuration record cut short",
          Mp4({Track("vide", "avc1", {Box("avcC", Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0x10, 0x00, 0x67})})}), kNone},
     });
@@ -505,14 +505,14 @@ TEST(DisplayRatio, Mpeg4LayerHeadersStateThePixelShape) {
         {"header cut short", Avi({stream}, {Chunk("00dc", cut)}), kNone},
         {"in the format's extra bytes", Avi({{stream[0], BitmapFormat("XVID", Vol(15, 64, 45))}}), Pixel(64, 45)},
         {"MP4, in esds", Mp4({Track("vide", "mp4v", {Esds(Vol(15, 64, 45))})}), Pixel(64, 45)},
-        {"MP4, pixel aspect box wins", Mp4({Track("vide", "mp4v", {Esds(Vol(15, 64, 45)), PixelAspectBox(1, 1)})}),
+        {"MP4, pixel aspect box wins", Mp4({Track("vide", "mp4v", {Esds(Vol(15, 64, 45)), PaspBox(1, 1)})}),
          Pixel(1, 1)},
     });
 }
 
 // Box sizes that lie: nothing is read outside its parent or the file, and nothing is taken.
 TEST(DisplayRatio, Mp4BoxesThatLieAreNotFollowed) {
-    Bytes good = Mp4({Track("vide", "avc1", {PixelAspectBox(4, 3)})});
+    Bytes good = Mp4({Track("vide", "avc1", {PaspBox(4, 3)})});
     auto withSize = [&](const char* pszType, uint32_t size, int nth = 0) {
         Bytes bytes = good;
         const std::string type = pszType;

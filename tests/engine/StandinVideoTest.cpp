@@ -190,13 +190,16 @@ uint32_t Le32At(const std::string& bytes, size_t at) {
 
 // How a test remakes an AVI that ffmpeg made: as a writer that leaves out the video properties
 // chunk (renamed "JUNK"), and as DV type 1 too (the stream interleaved, "iavs"; its frames
-// "00__" in the movie list and the index).
-enum class Remux { AsMade, NoProperties, DvType1 };
+// "00__" in the movie list and the index); or with a hostile frame aspect of 65535:1 in it.
+enum class Remux { AsMade, NoProperties, DvType1, HostileProperties };
 
 std::string Remuxed(std::string avi, Remux remux) {
     if (remux == Remux::AsMade) return avi;
     const size_t movie = avi.find("movi");
     const size_t properties = avi.find("vprp");
+    if (remux == Remux::HostileProperties && properties < movie) {
+        return avi.replace(properties + 8 + 20, 4, std::string("\x01\x00\xFF\xFF", 4));
+    }
     if (properties < movie) avi.replace(properties, 4, "JUNK");
     if (remux != Remux::DvType1) return avi;
     avi.replace(avi.find("vids"), 4, "iavs");
@@ -223,9 +226,10 @@ struct ShapeCase {
 };
 // The picture is stored 720x576 (one 640x360); shown keeping its height.
 const ShapeCase kShapeCases[] = {
-    {L"shape-dv169.avi", Remux::AsMade, 1024, 576},        // video properties
-    {L"shape-dv169.avi", Remux::NoProperties, 1024, 576},  // DV type 2, auxiliary data
-    {L"shape-dv169.avi", Remux::DvType1, 1024, 576},       // DV type 1
+    {L"shape-dv169.avi", Remux::AsMade, 1024, 576},             // video properties
+    {L"shape-dv169.avi", Remux::NoProperties, 1024, 576},       // DV type 2, auxiliary data
+    {L"shape-dv169.avi", Remux::DvType1, 1024, 576},            // DV type 1
+    {L"shape-dv169.avi", Remux::HostileProperties, 1024, 576},  // not taken: the frame's shape is
     {L"shape-dv43.avi", Remux::NoProperties, 768, 576},
     {L"shape-dv43.avi", Remux::DvType1, 768, 576},
     {L"shape-dv169.dv", Remux::AsMade, 1024, 576},  // raw DV

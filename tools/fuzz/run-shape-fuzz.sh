@@ -12,7 +12,7 @@ OUT="${FUZZ_DIR:-$ROOT/build-fuzz}/shape"
 mkdir -p "$OUT/corpus" "$OUT/seeds" "$OUT/artifacts"
 
 READERS=(DisplayRatio AviDisplayShape Mp4DisplayShape MatroskaDisplayShape MpegSequenceShape StreamCodec DvFrameShape H264PixelShape
-         Mpeg4PixelShape StartCodes BitReader)
+         Mpeg4PixelShape CodedPixelShape StartCodes BitReader)
 clang++ -std=c++17 -g -O1 -Wall -Wextra -I"$ROOT" -I"$ROOT/mediaformat" -fsanitize=fuzzer,address,undefined \
     "$ROOT/tools/fuzz/DisplayRatioFuzz.cpp" $(printf "$ROOT/standins/engine/%s.cpp " "${READERS[@]}") \
     -o "$OUT/shape-fuzz"
