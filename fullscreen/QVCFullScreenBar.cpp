@@ -3,7 +3,6 @@
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
 #include "panels/CMixerVolume.h"
-#include "panels/PlayTime.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinPaths.h"
 
@@ -25,11 +24,6 @@ const int kSkinnedControls[] = {IDC_FS_PLAY, IDC_FS_STOP, IDC_FS_PREVIOUS, IDC_F
 // Tested in this order for the control under a tip; the last one containing the point wins.
 const int kTipControls[] = {IDC_FS_SEEK, IDC_FS_VOLUME, IDC_FS_EXIT,  IDC_FS_PREVIOUS, IDC_FS_NEXT,
                             IDC_FS_PLAY, IDC_FS_STOP,   IDC_SNAPSHOT, IDC_MUTE,        IDC_FS_FILENAME};
-
-bool IsSeekCode(int nCode) {
-    return nCode == TB_PAGEUP || nCode == TB_PAGEDOWN || nCode == TB_THUMBPOSITION || nCode == TB_THUMBTRACK ||
-           nCode == TB_ENDTRACK;
-}
 
 CString LoadText(UINT nID) {
     CString text;
@@ -122,9 +116,9 @@ void QVCFullScreenBar::ShowVideoControls() {
     if (m_pPreview->IsThumbnailMode()) {
         HideSeekSlider();
     } else {
-        m_nLength = m_pPreview->GetDuration() * 10;
-        if (m_nLength != 0) m_sliderSeek.SetRange(0, m_nLength, FALSE);
-        SetSeekPos(m_pPreview->GetPosition());
+        m_transport.SetLength(0, m_pPreview->GetDuration() * 10);
+        m_sliderSeek.SetPos(m_pPreview->GetPosition());
+        // Shown from the template even for a video without a known length.
         m_sliderSeek.ShowWindow(SW_SHOW);
     }
     const int nPlayState = m_pPreview->GetPlayState();
@@ -147,44 +141,8 @@ void QVCFullScreenBar::ShowSound() {
     m_sliderVolume.SetPos(pMixer->Range().ToSlider(pMixer->GetStoredVolume()));
 }
 
-void QVCFullScreenBar::SetLength(int nStart, int nLength) {
-    if (!m_pPreview) return;
-    m_nLength = nLength;
-    if (nLength != 0) m_sliderSeek.SetRange(nStart, nLength, FALSE);
-    if (nLength != nStart) SetSeekPos(nStart);
-    if (m_nLength != 0) m_sliderSeek.ShowWindow(SW_SHOWNORMAL);
-}
-
-void QVCFullScreenBar::HideSeekSlider() {
-    m_sliderSeek.ShowWindow(SW_HIDE);
-    m_stcTime.SetWindowText(L"");
-}
-
-void QVCFullScreenBar::UpdatePosition(int nPos) {
-    // The report that the bar's own seek causes must not move the thumb back.
-    if (m_bSeeking) return;
-    if (m_nLength != 0) SetSeekPos(nPos);
-    if (!m_pPreview) return;
-    // The same clock as the video panel's.
-    m_stcTime.SetWindowText(FormatPlayTime(nPos, m_nLength > 0 ? m_nLength : 0));
-}
-
 void QVCFullScreenBar::UpdatePlayState() {
-    if (!m_pPreview || m_pPreview->GetMediaType() != PV_MEDIA_VIDEO) return;
-    switch (m_pPreview->GetPlayState()) {
-        case PV_PLAY_PLAYING:
-            m_btnPlay.SetCheck(BST_CHECKED);
-            m_btnStop.EnableWindow(TRUE);
-            break;
-        case PV_PLAY_PAUSED:
-            m_btnPlay.SetCheck(BST_UNCHECKED);
-            break;
-        case PV_PLAY_STOPPED:
-            m_btnPlay.SetCheck(BST_UNCHECKED);
-            m_btnStop.EnableWindow(FALSE);
-            UpdatePosition(0);
-            break;
-    }
+    if (m_pPreview && m_pPreview->GetMediaType() == PV_MEDIA_VIDEO) m_transport.UpdatePlayState();
 }
 
 void QVCFullScreenBar::SetFileName(LPCWSTR pszPath) {
@@ -223,19 +181,11 @@ void QVCFullScreenBar::OnExit() {
 }
 
 void QVCFullScreenBar::OnPrevious() {
-    if (CallPreview([](CQVPreviewDlg& preview) { preview.ShowPrevious(); })) ShowPreviewPath();
+    if (m_transport.Previous()) ShowPreviewPath();
 }
 
 void QVCFullScreenBar::OnNext() {
-    if (CallPreview([](CQVPreviewDlg& preview) { preview.ShowNext(); })) ShowPreviewPath();
-}
-
-void QVCFullScreenBar::OnPlayPause() {
-    CallPreview([](CQVPreviewDlg& preview) { preview.TogglePlayPause(); });
-}
-
-void QVCFullScreenBar::OnStop() {
-    CallPreview([](CQVPreviewDlg& preview) { preview.Stop(); });
+    if (m_transport.Next()) ShowPreviewPath();
 }
 
 void QVCFullScreenBar::OnMute() {
@@ -243,19 +193,9 @@ void QVCFullScreenBar::OnMute() {
     CallPreview([](CQVPreviewDlg& preview) { preview.ToggleMute(); });
 }
 
-void QVCFullScreenBar::OnSnapshot() {
-    CallPreview([](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
-}
-
 LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
+    m_transport.OnHScroll(wParam, lParam);
     const HWND hSlider = reinterpret_cast<HWND>(lParam);
-    if (hSlider && hSlider == m_sliderSeek.m_hWnd && IsSeekCode(LOWORD(wParam)) && m_pPreview) {
-        int nPos = m_sliderSeek.GetPos();
-        if (nPos > m_nLength) nPos = m_nLength;
-        m_bSeeking = TRUE;
-        CallPreview([nPos](CQVPreviewDlg& preview) { preview.SeekTo(nPos); });
-        m_bSeeking = FALSE;
-    }
     if (hSlider && hSlider == m_sliderVolume.m_hWnd) {
         const int nPos = m_sliderVolume.GetPos();
         CallPreview([nPos](CQVPreviewDlg& preview) {

@@ -9,7 +9,9 @@
 #include "CStatic.h"
 #include "CString.h"
 #include "MessageTable.h"
+#include "ResourceIds.h"
 #include "panels/CLBtnSliderCtrl.h"
+#include "panels/CTransportStrip.h"
 #include "skin/CStaticEx.h"
 #include "skin/HookWndWC.h"
 
@@ -23,11 +25,11 @@ public:
     // The modeless bar from its template; the preview window passes the desktop window.
     BOOL Create(CWnd* pParent);
     // The seek range in tenths of a second.
-    void SetLength(int nStart, int nLength);
+    void SetLength(int nStart, int nLength) { m_transport.SetLength(nStart, nLength); }
     // For a video without a length, or a thumbnail: no slider and no time text.
-    void HideSeekSlider();
+    void HideSeekSlider() { m_transport.HideSeek(); }
     // Moves the thumb and shows position / length; nPos in tenths of a second.
-    void UpdatePosition(int nPos);
+    void UpdatePosition(int nPos) { m_transport.UpdatePosition(nPos); }
     int GetSeekPos() const { return m_sliderSeek.GetPos(); }
     // The play and stop buttons from the preview window's play state.
     void UpdatePlayState();
@@ -67,16 +69,15 @@ private:
     template <class Fn>
     BOOL CallPreview(Fn fn);
     void ShowPreviewPath();
-    void SetSeekPos(int nPos) { m_sliderSeek.SetPos(nPos); }
     CString TipTextFor(int nID) const;
     int ControlUnder(POINT ptClient) const;
 
     void OnExit();
     void OnPrevious();
     void OnNext();
-    void OnPlayPause();
-    void OnStop();
-    void OnSnapshot();
+    void OnPlayPause() { m_transport.PlayPause(); }
+    void OnStop() { m_transport.Stop(); }
+    void OnSnapshot() { m_transport.Snapshot(); }
     void OnMute();
     LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
@@ -100,9 +101,12 @@ private:
     CQVPreviewDlg* m_pPreview = nullptr;
     CString m_strTipText;
     CString m_strFileName;
-    int m_nLength = 0;
+    CTransportStrip m_transport{*this,
+                                m_sliderSeek,
+                                m_pPreview,
+                                {IDC_FS_TIME, IDC_FS_PLAY, IDC_FS_STOP, CTransportStrip::PlayLook::Pressed},
+                                nullptr};
     int m_nIdleTime = 0;
-    BOOL m_bSeeking = FALSE;
     BOOL m_bMouseOver = FALSE;
     BOOL m_bMute = FALSE;
 };

@@ -1,22 +1,11 @@
 #include "panels/CVideoControlDlg.h"
 
-#include <cwchar>
-
 #include "CString.h"
 #include "ResourceIds.h"
 #include "panels/PanelSkin.h"
-#include "panels/PlayTime.h"
 #include "panels/PreviewCall.h"
-#include "skin/SkinMessages.h"
 
 namespace {
-
-// The trackbar codes that seek: paging, the thumb and the end of a drag; line steps and
-// Home/End only move the thumb until one of these follows.
-bool IsSeekingCode(int nCode) {
-    return nCode == TB_PAGEUP || nCode == TB_PAGEDOWN || nCode == TB_THUMBPOSITION || nCode == TB_THUMBTRACK ||
-           nCode == TB_ENDTRACK;
-}
 
 // Dialog units: the seek slider is not made narrower than this for its time text.
 const int kLeastSeekWidth = 60;
@@ -96,14 +85,6 @@ void CVideoControlDlg::AddLabelTool(int nID) {
     m_toolTip.AddControlTool(pLabel, L"");
 }
 
-void CVideoControlDlg::SetLength(int nStart, int nLength) {
-    if (!m_pPreview) return;
-    m_nLength = static_cast<unsigned int>(nLength);
-    if (nLength != 0) m_sliderSeek.SetRange(nStart, nLength, FALSE);
-    if (nLength != nStart) m_sliderSeek.SetPos(nStart);
-    if (m_nLength != 0) m_sliderSeek.ShowWindow(SW_SHOWNORMAL);
-}
-
 LRESULT CVideoControlDlg::OnSize(WPARAM, LPARAM) {
     m_strip.Apply(m_hWnd);
     FitTimeText();
@@ -124,45 +105,13 @@ void CVideoControlDlg::FitTimeText() {
                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CVideoControlDlg::HideSeek() {
-    // A length left from the previous video would come back in the time text with the next report.
-    m_nLength = 0;
-    m_sliderSeek.ShowWindow(SW_HIDE);
-    SetTimeText(L"");
-}
-
 void CVideoControlDlg::EnableSnapshot(BOOL bEnable) {
     if (CWnd* pSnapshot = GetDlgItem(IDC_SNAPSHOT)) pSnapshot->EnableWindow(bEnable);
-}
-
-void CVideoControlDlg::UpdatePosition(int nPos) {
-    if (m_bSeeking) return;
-    if (m_nLength != 0) m_sliderSeek.SetPos(nPos);
-    if (!m_pPreview) return;
-    SetTimeText(FormatPlayTime(nPos, m_nLength));
-}
-
-void CVideoControlDlg::SetTimeText(LPCWSTR pszText) {
-    SetDlgItemText(IDC_TIME, pszText);
-    m_toolTip.UpdateControlTipText(GetDlgItem(IDC_TIME), pszText);
 }
 
 void CVideoControlDlg::SetCounterText(LPCWSTR pszText) {
     SetDlgItemText(IDC_COUNTER, pszText);
     m_toolTip.UpdateControlTipText(GetDlgItem(IDC_COUNTER), pszText);
-}
-
-void CVideoControlDlg::UpdatePlayState() {
-    if (!m_pPreview) return;
-    int nState = m_pPreview->GetPlayState();
-    if (CWnd* pPlay = GetDlgItem(IDC_PLAYPAUSE))
-        SetButtonPicture(pPlay->m_hWnd, nState == PV_PLAY_PLAYING ? "Pause_Btn.png" : "Play_Btn.png");
-    CWnd* pStop = GetDlgItem(IDC_STOP);
-    if (nState == PV_PLAY_PLAYING && pStop) pStop->EnableWindow(TRUE);
-    if (nState == PV_PLAY_STOPPED) {
-        if (pStop) pStop->EnableWindow(FALSE);
-        UpdatePosition(0);
-    }
 }
 
 void CVideoControlDlg::RefreshZoomButton() {
@@ -172,38 +121,8 @@ void CVideoControlDlg::RefreshZoomButton() {
 void CVideoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
 
 LRESULT CVideoControlDlg::OnHScroll(WPARAM wParam, LPARAM lParam) {
-    // Without a length the slider is hidden and has nothing to seek.
-    if (IsSeekingCode(LOWORD(wParam)) && m_nLength != 0 && reinterpret_cast<HWND>(lParam) == m_sliderSeek.m_hWnd) {
-        CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
-            unsigned int nPos = static_cast<unsigned int>(m_sliderSeek.GetPos());
-            if (nPos > m_nLength) nPos = m_nLength;
-            // A position report that arrives during the hand-over must not move the thumb back.
-            m_bSeeking = TRUE;
-            preview.SeekTo(static_cast<int>(nPos));
-            m_bSeeking = FALSE;
-        });
-    }
+    m_transport.OnHScroll(wParam, lParam);
     return Default();
-}
-
-void CVideoControlDlg::OnPrevious() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ShowPrevious(); });
-}
-
-void CVideoControlDlg::OnPlayPause() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.TogglePlayPause(); });
-}
-
-void CVideoControlDlg::OnStop() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.Stop(); });
-}
-
-void CVideoControlDlg::OnNext() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ShowNext(); });
-}
-
-void CVideoControlDlg::OnSnapshot() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
 }
 
 void CVideoControlDlg::OnFit() {

@@ -10,6 +10,7 @@
 #include "MessageTable.h"
 #include "panels/StripLayout.h"
 #include "panels/CMixerVolume.h"
+#include "panels/CTransportStrip.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
@@ -22,15 +23,15 @@ public:
     // Creates the modeless panel as a child of the preview window, which it then calls.
     BOOL CreatePanel(HWND hwndPreview);
     // The seek range in tenths of a second.
-    void SetLength(int nStart, int nLength);
+    void SetLength(int nStart, int nLength) { m_transport.SetLength(nStart, nLength); }
     // Moves the thumb and shows position / length; nPos in tenths of a second.
-    void UpdatePosition(int nPos);
+    void UpdatePosition(int nPos) { m_transport.UpdatePosition(nPos); }
     // The play/pause picture and the stop button from the preview window's play state.
-    void UpdatePlayState();
+    void UpdatePlayState() { m_transport.UpdatePlayState(); }
     // Redraws the fit button from the preview window's fit mode.
     void RefreshZoomButton();
     // For a video without a known length: no slider and no time text.
-    void HideSeek();
+    void HideSeek() { m_transport.HideSeek(); }
     // Frame extraction is offered only for a video that loaded.
     void EnableSnapshot(BOOL bEnable);
     // The counter label and its tip.
@@ -54,7 +55,6 @@ private:
     // Opens the mixer; without a mute control to offer, the volume button is disabled.
     void InitMixer();
     void SetZoomButton(BOOL bOfferFit);
-    void SetTimeText(LPCWSTR pszText);
     void AddLabelTool(int nID);
 
     LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
@@ -63,11 +63,11 @@ private:
     // The time text goes when the seek slider would be too narrow beside it; the slider then
     // takes its place.
     void FitTimeText();
-    void OnPrevious();
-    void OnPlayPause();
-    void OnStop();
-    void OnNext();
-    void OnSnapshot();
+    void OnPrevious() { m_transport.Previous(); }
+    void OnPlayPause() { m_transport.PlayPause(); }
+    void OnStop() { m_transport.Stop(); }
+    void OnNext() { m_transport.Next(); }
+    void OnSnapshot() { m_transport.Snapshot(); }
     void OnFit();
     void OnVolume();
 
@@ -80,8 +80,11 @@ private:
     CButton m_btnVolume;
     HookWndWC m_hookWnd;
     CMixerVolume m_mixer;
-    unsigned int m_nLength = 0;
     CToolTipCtrlEx m_toolTip;
-    BOOL m_bSeeking = FALSE;
     CQVPreviewDlg* m_pPreview = nullptr;
+    CTransportStrip m_transport{*this,
+                                m_sliderSeek,
+                                m_pPreview,
+                                {IDC_TIME, IDC_PLAYPAUSE, IDC_STOP, CTransportStrip::PlayLook::Picture},
+                                &m_toolTip};
 };
