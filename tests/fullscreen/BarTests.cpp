@@ -171,6 +171,21 @@ TEST_F(BarFixture, LengthAndPlayStateFromThePreviewWindow) {
     }
 }
 
+TEST_F(BarFixture, AHiddenSeekSliderForgetsTheLengthItHadAndSeeksNothing) {
+    Load(L"C:\\media\\clip.avi");  // 60 seconds
+    OpenBar();
+    bar->UpdatePosition(125);
+    EXPECT_EQ(Text(IDC_FS_TIME), L"00:00:12 / 00:01:00");
+    // A thumbnail, or a video without a length, loaded while the bar is open.
+    bar->HideSeekSlider();
+    EXPECT_EQ(Text(IDC_FS_TIME), L"");
+    bar->UpdatePosition(125);
+    EXPECT_EQ(Text(IDC_FS_TIME), L"00:00:12 / 00:00:00") << "the old length does not come back";
+    engine->ClearLog();
+    SendMessageW(bar->m_hWnd, WM_HSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(Item(IDC_FS_SEEK)));
+    EXPECT_EQ(EngineCalls(L"SetCurrentFrame("), std::vector<std::wstring>{});
+}
+
 TEST_F(BarFixture, HidesAtTheFourthTickWithoutMovementAndNeverWhileTheMouseIsOver) {
     Load(L"C:\\media\\clip.avi");
     OpenBar();
