@@ -2,7 +2,7 @@
 
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
-#include "panels/CMixerVolume.h"
+#include "panels/CWindowSound.h"
 #include "preview/CQVPreviewDlg.h"
 #include "skin/SkinPaths.h"
 
@@ -128,17 +128,15 @@ void QVCFullScreenBar::ShowVideoControls() {
 }
 
 void QVCFullScreenBar::ShowSound() {
-    const CMixerVolume* pMixer = m_pPreview->GetMixer();
-    if (!pMixer) return;
-    m_bMute = pMixer->IsMute();
-    m_btnMute.SetCheck(m_bMute ? BST_CHECKED : BST_UNCHECKED);
-    if (!m_pPreview->IsVolumeOffered()) {
+    const CWindowSound& sound = m_pPreview->GetSound();
+    ShowMute(sound.IsMute());
+    if (!sound.IsOffered()) {
         m_btnMute.ShowWindow(SW_HIDE);
         m_sliderVolume.ShowWindow(SW_HIDE);
         return;
     }
     m_sliderVolume.SetRange(0, VolumeRange::kSliderMax, FALSE);
-    m_sliderVolume.SetPos(pMixer->Range().ToSlider(pMixer->GetStoredVolume()));
+    m_sliderVolume.SetPos(sound.Range().ToSlider(sound.GetVolume()));
 }
 
 void QVCFullScreenBar::UpdatePlayState() {
@@ -148,11 +146,6 @@ void QVCFullScreenBar::UpdatePlayState() {
 void QVCFullScreenBar::SetFileName(LPCWSTR pszPath) {
     m_strFileName = pszPath;
     m_stcFileName.SetFitText(m_strFileName);
-}
-
-void QVCFullScreenBar::ToggleMuteCheck() {
-    m_bMute = !m_bMute;
-    m_btnMute.SetCheck(m_bMute ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void QVCFullScreenBar::HideNavigation() {
@@ -189,7 +182,7 @@ void QVCFullScreenBar::OnNext() {
 }
 
 void QVCFullScreenBar::OnMute() {
-    // The preview window inverts every mute button, this bar's too.
+    // The preview window inverts the sound's mute state and shows it here (ShowMute).
     CallPreview([](CQVPreviewDlg& preview) { preview.ToggleMute(); });
 }
 
@@ -198,10 +191,8 @@ LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
     const HWND hSlider = reinterpret_cast<HWND>(lParam);
     if (hSlider && hSlider == m_sliderVolume.m_hWnd) {
         const int nPos = m_sliderVolume.GetPos();
-        CallPreview([nPos](CQVPreviewDlg& preview) {
-            if (const CMixerVolume* pMixer = preview.GetMixer())
-                preview.SetVolume(pMixer->Range().FromSlider(nPos), TRUE);
-        });
+        CallPreview(
+            [nPos](CQVPreviewDlg& preview) { preview.SetVolume(preview.GetSound().Range().FromSlider(nPos), TRUE); });
     }
     return Default();
 }
@@ -275,7 +266,7 @@ CString QVCFullScreenBar::TipTextFor(int nID) const {
         case IDC_FS_PLAY:
             return LoadText(IDS_PLAYPAUSE);
         case IDC_MUTE:
-            return LoadText(m_bMute ? IDS_UNMUTE : IDS_MUTE);
+            return LoadText(m_btnMute.GetCheck() == BST_CHECKED ? IDS_UNMUTE : IDS_MUTE);
         case IDC_FS_FILENAME:
             return m_strFileName;
         case IDC_FS_STOP:

@@ -36,7 +36,8 @@ public:
     void SetCounterText(LPCWSTR pszText) { m_stcCounter.SetWindowText(pszText); }
     // Shows the path shortened to the label; its tip shows it whole.
     void SetFileName(LPCWSTR pszPath);
-    void ToggleMuteCheck();
+    // The sound's mute state on the mute button.
+    void ShowMute(BOOL bMute) { m_btnMute.SetCheck(bMute ? BST_CHECKED : BST_UNCHECKED); }
     // A file loaded while the bar is open (a host may load one at any time): its path and the
     // controls of its kind of media.
     void ShowLoadedFile();
@@ -62,7 +63,7 @@ private:
 
     void ShowMediaControls();
     void ShowVideoControls();
-    // Mute and volume as the video panel's mixer has them; neither without a mute control.
+    // Mute and volume as the window's sound has them; neither without a mute control.
     void ShowSound();
     // Runs fn(preview) with the preview window held alive; FALSE when there is no preview window,
     // or when it or this bar's window is gone afterwards: the caller then touches nothing more.
@@ -108,5 +109,4 @@ private:
                                 nullptr};
     int m_nIdleTime = 0;
     BOOL m_bMouseOver = FALSE;
-    BOOL m_bMute = FALSE;
 };

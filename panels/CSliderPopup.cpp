@@ -27,7 +27,6 @@ BOOL CSliderPopup::OnInitDialog() {
     InitPanelSkin(*this, m_look.pszWindowText, m_hookWnd, m_look.pszDlgIni, m_look.slot, m_toolTip);
     SetRange(0, m_look.nInitialMax);
     SetTicFreq(m_look.nTicFreq);
-    InitControls();
     PlaceAboveButton(*this, m_rcButton, WindowHeight(*this), 0);
     m_bInitialized = TRUE;
     return TRUE;

@@ -38,8 +38,6 @@ protected:
     // Escape closes the popup as a click elsewhere does.
     void OnCancel() override;
 
-    // The popup's own controls, once the slider is set up and before the popup is placed.
-    virtual void InitControls() {}
     // The slider moved (any notification code) to nValue, counted from its bottom end.
     virtual void OnSliderMoved(int nValue) = 0;
     // The popup has lost the activation and is about to hide.

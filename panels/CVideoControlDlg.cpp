@@ -3,6 +3,7 @@
 #include "CString.h"
 #include "ResourceIds.h"
 #include "panels/PanelSkin.h"
+#include "panels/CWindowSound.h"
 #include "panels/PreviewCall.h"
 
 namespace {
@@ -24,7 +25,7 @@ const fw::MessageRow<CVideoControlDlg> CVideoControlDlg::kMessages[] = {
     fw::OnCommand(IDC_VOLUME, &CVideoControlDlg::OnVolume),
 };
 
-CVideoControlDlg::CVideoControlDlg() : CDialog(IDD_VIDEOCONTROLS) {}
+CVideoControlDlg::CVideoControlDlg(CWindowSound& sound) : CDialog(IDD_VIDEOCONTROLS), m_sound(sound) {}
 
 BOOL CVideoControlDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -61,18 +62,14 @@ BOOL CVideoControlDlg::OnInitDialog() {
 void CVideoControlDlg::InitMixer() {
     if (CWnd* pSpare = GetDlgItem(IDC_VIDEO_SPARE)) pSpare->ShowWindow(SW_HIDE);
     // The mixer's change notifications come to this window, which does not act on them.
-    if (!m_mixer.Init(m_hWnd)) m_btnVolume.EnableWindow(FALSE);
-}
-
-void CVideoControlDlg::ToggleMute() {
-    m_mixer.ToggleMute();
-    m_btnVolume.SetCheck(m_mixer.IsMute());
+    m_sound.Open(m_hWnd);
+    if (!m_sound.IsOffered()) m_btnVolume.EnableWindow(FALSE);
 }
 
 // The mixer's notifications would go to a window that is no more.
 // The tooltip is a popup of the host's top-level window, which may outlive the preview window.
 LRESULT CVideoControlDlg::OnDestroy(WPARAM, LPARAM) {
-    m_mixer.Close();
+    m_sound.Close();
     m_toolTip.DestroyWindow();
     return Default();
 }
@@ -138,7 +135,7 @@ void CVideoControlDlg::OnVolume() {
         RECT rcButton;
         m_btnVolume.GetWindowRect(&rcButton);
         // The check shows the mute state, whatever the click did to it.
-        m_btnVolume.SetCheck(m_mixer.IsMute());
+        ShowMute(m_sound.IsMute());
         preview.ShowVolumePopup(rcButton);
     });
 }

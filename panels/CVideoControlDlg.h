@@ -9,16 +9,17 @@
 #include "CSliderCtrl.h"
 #include "MessageTable.h"
 #include "panels/StripLayout.h"
-#include "panels/CMixerVolume.h"
 #include "panels/CTransportStrip.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
 class CQVPreviewDlg;
+class CWindowSound;
 
 class CVideoControlDlg : public CDialog {
 public:
-    CVideoControlDlg();
+    // The panel opens the window's sound when it initialises and closes it with its window.
+    explicit CVideoControlDlg(CWindowSound& sound);
 
     // Creates the modeless panel as a child of the preview window, which it then calls.
     BOOL CreatePanel(HWND hwndPreview);
@@ -36,13 +37,8 @@ public:
     void EnableSnapshot(BOOL bEnable);
     // The counter label and its tip.
     void SetCounterText(LPCWSTR pszText);
-    // The system mixer's volume and mute, read and set through the preview window.
-    CMixerVolume& Mixer() { return m_mixer; }
-    const CMixerVolume& Mixer() const { return m_mixer; }
-    // Inverts the mute state on the mixer; the volume button's check follows it.
-    void ToggleMute();
-    // The volume button is offered only when the mixer has a mute control.
-    BOOL IsVolumeOffered() const { return m_btnVolume.IsWindowEnabled(); }
+    // The volume button's check shows the sound's mute state.
+    void ShowMute(BOOL bMute) { m_btnVolume.SetCheck(bMute ? BST_CHECKED : BST_UNCHECKED); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -52,7 +48,7 @@ protected:
 private:
     static const fw::MessageRow<CVideoControlDlg> kMessages[];
 
-    // Opens the mixer; without a mute control to offer, the volume button is disabled.
+    // Opens the sound; without a mute control to offer, the volume button is disabled.
     void InitMixer();
     void SetZoomButton(BOOL bOfferFit);
     void AddLabelTool(int nID);
@@ -79,7 +75,7 @@ private:
                               {{IDC_COUNTER}, {IDC_FIT, IDC_SNAPSHOT}}};
     CButton m_btnVolume;
     HookWndWC m_hookWnd;
-    CMixerVolume m_mixer;
+    CWindowSound& m_sound;
     CToolTipCtrlEx m_toolTip;
     CQVPreviewDlg* m_pPreview = nullptr;
     CTransportStrip m_transport{*this,

@@ -1,7 +1,6 @@
 #include "panels/CVolDlg.h"
 
 #include "ResourceIds.h"
-#include "panels/CMixerVolume.h"
 #include "panels/PanelSkin.h"
 #include "panels/PreviewCall.h"
 
@@ -26,13 +25,6 @@ CVolDlg::CVolDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom)
 BOOL CVolDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
            CSliderPopup::OnWndMsg(message, wParam, lParam, pResult);
-}
-
-void CVolDlg::InitControls() {
-    if (!m_pPreview) return;
-    const CMixerVolume* pMixer = m_pPreview->GetMixer();
-    m_bMute = pMixer && pMixer->IsMute();
-    ShowMute();
 }
 
 void CVolDlg::SetVolumePos(DWORD dwValue) {
@@ -64,17 +56,12 @@ BOOL CVolDlg::TakeClosedByButtonPress() {
     return bRecent;
 }
 
-// The preview window inverts every mute flag, this popup's included (ToggleMuteCheck).
+// The preview window inverts the sound's mute state and shows it here (ShowMute).
 void CVolDlg::OnMute() {
     CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ToggleMute(); });
 }
 
-void CVolDlg::ToggleMuteCheck() {
-    m_bMute = !m_bMute;
-    ShowMute();
-}
-
-void CVolDlg::ShowMute() {
-    if (CWnd* pMute = GetDlgItem(IDC_MUTE)) pMute->SendMessage(BM_SETCHECK, m_bMute ? BST_CHECKED : BST_UNCHECKED);
-    AddControlTip(*this, ToolTip(), {IDC_MUTE, static_cast<UINT>(m_bMute ? IDS_UNMUTE : IDS_MUTE)});
+void CVolDlg::ShowMute(BOOL bMute) {
+    if (CWnd* pMute = GetDlgItem(IDC_MUTE)) pMute->SendMessage(BM_SETCHECK, bMute ? BST_CHECKED : BST_UNCHECKED);
+    AddControlTip(*this, ToolTip(), {IDC_MUTE, static_cast<UINT>(bMute ? IDS_UNMUTE : IDS_MUTE)});
 }

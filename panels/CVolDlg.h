@@ -19,26 +19,23 @@ public:
     // Shows a volume in the control's units on the slider and, in percent, in its tip.
     void SetVolumePos(DWORD dwValue);
     void UpdateVolumeTip(DWORD dwValue);
-    // Follows a mute change: the button's check and tip.
-    void ToggleMuteCheck();
+    // The sound's mute state on the mute button: its check and tip.
+    void ShowMute(BOOL bMute);
     // TRUE, once, when the popup has just lost the activation to a press on its own button: the
     // click that follows is the user's second click, which closes the popup.
     BOOL TakeClosedByButtonPress();
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    void InitControls() override;
     void OnSliderMoved(int nPos) override;
     void OnDeactivating() override;
 
 private:
     static const fw::MessageRow<CVolDlg> kMessages[];
 
-    void ShowMute();
     void OnMute();
 
     CQVPreviewDlg* m_pPreview = nullptr;
-    BOOL m_bMute = FALSE;
     VolumeRange m_range;
     DWORD m_dwClosedByPressAt = 0;  // tick count of that press; 0: none
 };

@@ -12,6 +12,7 @@
 #include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CPhotoControlDlg.h"
 #include "panels/CVideoControlDlg.h"
+#include "panels/CWindowSound.h"
 #include "settings/QVSettingsInfo.h"
 #include "skin/SkinPaths.h"
 
@@ -32,9 +33,9 @@ std::vector<CQVPreviewDlg*>& LivePreviews() {
 }
 
 // Constructs a panel and creates its window; a panel that cannot be made stays null.
-template <class Panel>
-Panel* MakePanel(HWND hwndPreview) {
-    Panel* pPanel = new (std::nothrow) Panel;
+template <class Panel, class... Args>
+Panel* MakePanel(HWND hwndPreview, Args&... args) {
+    Panel* pPanel = new (std::nothrow) Panel(args...);
     if (pPanel) pPanel->CreatePanel(hwndPreview);
     return pPanel;
 }
@@ -68,7 +69,7 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnMessage(WM_DESTROY, &CQVPreviewDlg::OnDestroy),
 };
 
-CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW) { LivePreviews().push_back(this); }
+CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW), m_pSound(new CWindowSound) { LivePreviews().push_back(this); }
 
 CQVPreviewDlg::~CQVPreviewDlg() {
     auto& previews = LivePreviews();
@@ -145,7 +146,7 @@ LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
 
 void CQVPreviewDlg::CreatePanels() {
     m_pPhotoPanel = MakePanel<CPhotoControlDlg>(m_hWnd);
-    m_pVideoPanel = MakePanel<CVideoControlDlg>(m_hWnd);
+    m_pVideoPanel = MakePanel<CVideoControlDlg>(m_hWnd, *m_pSound);
     m_pCropDlg = MakePanel<CCropApplyDlg>(m_hWnd);
 }
 

@@ -20,7 +20,7 @@ class QVCFullScreenBar;
 class CCropApplyDlg;
 class CZoomDlg;
 class CVolDlg;
-class CMixerVolume;
+class CWindowSound;
 
 // Media types, decided by the file's extension.
 enum { PV_MEDIA_NONE = 0, PV_MEDIA_VIDEO = 1, PV_MEDIA_PHOTO = 2 };
@@ -112,15 +112,13 @@ public:
     void CloseZoomPopup();
     void CloseVolumePopup();
 
-    // Volume and mute of the system mixer, from the volume popup and the full-screen bar. bApply:
-    // the volume, kept within the mixer's bounds, is written too; otherwise it is only stored.
+    // Volume and mute of the window's sound, from the volume popup and the full-screen bar.
+    // bApply: the volume, kept within the mixer's bounds, is written too; otherwise it is only
+    // stored.
     void SetVolume(UINT nVolume, BOOL bApply);
-    // Inverts the mute state of the mixer and every mute button that shows it.
+    // Inverts the mute state and shows it on every mute button.
     void ToggleMute();
-    // The video panel's mixer connection; NULL without a video panel.
-    const CMixerVolume* GetMixer() const;
-    // Whether the video panel offers its volume button (the mixer has a mute control).
-    BOOL IsVolumeOffered() const;
+    const CWindowSound& GetSound() const { return *m_pSound; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -138,7 +136,7 @@ private:
     // top-level window, the engine's full-screen window and the full-screen bar to the desktop;
     // they would outlive it.
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
-    // Constructs and creates the volume popup, with the mixer's range, scale and volume.
+    // Constructs and creates the volume popup, with the sound's range, volume and mute state.
     BOOL CreateVolumePopup(const RECT& rcButton);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     void PlaceEngineWindow(int nWidthReduction);
@@ -215,6 +213,8 @@ private:
     int m_nLastMouseY = 0;
     CStaticEx m_stcFileName;
     std::unique_ptr<QVPVViewEngWp> m_pEngine;
+    // Before the panels: the video panel opens it.
+    std::unique_ptr<CWindowSound> m_pSound;
     HookWndWC m_hookWnd;
     CPhotoControlDlg* m_pPhotoPanel = nullptr;
     CVideoControlDlg* m_pVideoPanel = nullptr;

@@ -3,9 +3,9 @@
 
 #include "ResourceIds.h"
 #include "fullscreen/QVCFullScreenBar.h"
-#include "panels/CMixerVolume.h"
 #include "panels/CVideoControlDlg.h"
 #include "panels/CVolDlg.h"
+#include "panels/CWindowSound.h"
 #include "panels/CZoomDlg.h"
 #include "panels/PopupPlacement.h"
 
@@ -54,7 +54,7 @@ void CQVPreviewDlg::ShowVolumePopup(RECT rcButton) {
         return;
     }
     m_pVolumePopup->SetButtonRect(rcButton);
-    if (const CMixerVolume* pMixer = GetMixer()) m_pVolumePopup->SetVolumePos(pMixer->GetStoredVolume());
+    m_pVolumePopup->SetVolumePos(m_pSound->GetVolume());
     PlaceAboveButton(*m_pVolumePopup, rcButton, WindowHeight(*m_pVolumePopup), SWP_SHOWWINDOW);
 }
 
@@ -66,10 +66,9 @@ BOOL CQVPreviewDlg::CreateVolumePopup(const RECT& rcButton) {
         DestroyPopup(m_pVolumePopup);
         return FALSE;
     }
-    if (const CMixerVolume* pMixer = GetMixer()) {
-        m_pVolumePopup->SetVolumeRange(pMixer->Range());
-        m_pVolumePopup->SetVolumePos(pMixer->GetStoredVolume());
-    }
+    m_pVolumePopup->SetVolumeRange(m_pSound->Range());
+    m_pVolumePopup->SetVolumePos(m_pSound->GetVolume());
+    m_pVolumePopup->ShowMute(m_pSound->IsMute());
     return TRUE;
 }
 
@@ -80,29 +79,19 @@ void CQVPreviewDlg::CloseVolumePopup() {
     DestroyPopup(m_pVolumePopup);
 }
 
-const CMixerVolume* CQVPreviewDlg::GetMixer() const { return m_pVideoPanel ? &m_pVideoPanel->Mixer() : nullptr; }
-
-BOOL CQVPreviewDlg::IsVolumeOffered() const { return m_pVideoPanel && m_pVideoPanel->IsVolumeOffered(); }
-
+// In both: the host may destroy this window while the mixer is written; the sound it owns stays
+// for the call.
 void CQVPreviewDlg::SetVolume(UINT nVolume, BOOL bApply) {
-    if (!m_pVideoPanel) return;
-    CMixerVolume& mixer = m_pVideoPanel->Mixer();
-    mixer.SetStoredVolume(nVolume);
-    if (!bApply) return;
-    DWORD dwVolume = mixer.Range().Clamp(nVolume);
-    mixer.SetStoredVolume(dwVolume);
-    // The host may destroy this window, and the panel with it, while the mixer is written.
-    CWnd::KeepAlive keepPanel(m_pVideoPanel);
-    mixer.SetVolume(dwVolume);
+    CWnd::KeepAlive keep(this);
+    m_pSound->SetVolume(nVolume, bApply);
 }
 
 void CQVPreviewDlg::ToggleMute() {
-    if (m_pVideoPanel) {
-        // The host may destroy this window, and the panel with it, while the mixer is written.
-        CWnd::KeepAlive keepPanel(m_pVideoPanel);
-        m_pVideoPanel->ToggleMute();
-        if (IsGone()) return;
-    }
-    if (m_pVolumePopup) m_pVolumePopup->ToggleMuteCheck();
-    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ToggleMuteCheck();
+    CWnd::KeepAlive keep(this);
+    m_pSound->ToggleMute();
+    if (IsGone()) return;
+    const BOOL bMute = m_pSound->IsMute();
+    if (m_pVideoPanel) m_pVideoPanel->ShowMute(bMute);
+    if (m_pVolumePopup) m_pVolumePopup->ShowMute(bMute);
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowMute(bMute);
 }

@@ -10,7 +10,7 @@
 #include "MessagePump.h"
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
-#include "panels/CMixerVolume.h"
+#include "panels/CWindowSound.h"
 #include "panels/CVideoControlDlg.h"
 #include "panels/CVolDlg.h"
 #include "skin/SkinPaths.h"
@@ -300,7 +300,7 @@ TEST_F(PreviewBar, TheMuteButtonInvertsTheMixerThePanelThePopupAndTheBar) {
         SCOPED_TRACE(s.bMuted);
         SendMessageW(hBar, WM_COMMAND, MAKEWPARAM(IDC_MUTE, BN_CLICKED), reinterpret_cast<LPARAM>(BarItem(IDC_MUTE)));
         EXPECT_EQ(NewMixerCalls(), s.calls);
-        EXPECT_EQ(dlg->GetMixer()->IsMute(), s.bMuted);
+        EXPECT_EQ(dlg->GetSound().IsMute(), s.bMuted);
         EXPECT_EQ(checked(hPanelVolume), s.bMuted);
         EXPECT_EQ(checked(GetDlgItem(hPopup, IDC_MUTE)), s.bMuted);
         EXPECT_EQ(checked(BarItem(IDC_MUTE)), s.bMuted);

@@ -9,7 +9,7 @@
 
 #include "BarFixture.h"
 #include "ResourceIds.h"
-#include "panels/CMixerVolume.h"
+#include "panels/CWindowSound.h"
 #include "engine/EngineMessages.h"
 
 namespace {
@@ -333,7 +333,7 @@ TEST_F(BarFixture, TipTextsComeFromTheControlUnderTheCursor) {
     EXPECT_EQ(SendMessageW(hTips, TTM_GETMAXTIPWIDTH, 0, 0), 300);
     EXPECT_EQ(SendMessageW(hTips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 32767);
 
-    bar->ToggleMuteCheck();
+    bar->ShowMute(TRUE);
     SetMessagePos(bar->m_hWnd, CentreOf(Item(IDC_MUTE)));
     EXPECT_EQ(AskWide(bar->m_hWnd, hTips, Item(IDC_MUTE)).text, L"Unmute");
     EXPECT_TRUE(Checked(IDC_MUTE));
@@ -516,6 +516,6 @@ TEST_F(BarFixture, TheVolumeSliderSetsTheMixerAlongTheControlsRange) {
         NewMixerCalls();
         SendMessageW(bar->m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, c.nPos), reinterpret_cast<LPARAM>(hVolume));
         EXPECT_EQ(NewMixerCalls(), c.calls);
-        EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), c.dwStored);
+        EXPECT_EQ(dlg->GetSound().GetVolume(), c.dwStored);
     }
 }

@@ -19,7 +19,7 @@
 #include "PreviewFixture.h"
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
-#include "panels/CMixerVolume.h"
+#include "panels/CWindowSound.h"
 #include "panels/CVolDlg.h"
 #include "panels/CZoomDlg.h"
 #include "tests/panels/ScriptedMixer.h"
@@ -149,7 +149,7 @@ TEST_F(PreviewPopups, VolumeSliderEndsWriteTheMaximumAndZero) {
     EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"100");
     PressKey(h, IDC_VOLUME_SLIDER, VK_END);
     EXPECT_EQ(NewMixerCalls(), (Calls{L"Set(40, 0)", L"Set(40, 0)"}));
-    EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), 0u);
+    EXPECT_EQ(dlg->GetSound().GetVolume(), 0u);
     EXPECT_EQ(script.dwVolume, 0u);
 }
 
@@ -169,7 +169,7 @@ TEST_F(PreviewPopups, SetVolumeStoresAndWritesWithinTheMixersBounds) {
     NewMixerCalls();
     for (const Case& c : cases) {
         dlg->SetVolume(c.nVolume, c.bApply);
-        EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), c.dwStored) << c.nVolume;
+        EXPECT_EQ(dlg->GetSound().GetVolume(), c.dwStored) << c.nVolume;
         EXPECT_EQ(NewMixerCalls(), c.calls) << c.nVolume;
     }
 }
@@ -195,6 +195,24 @@ TEST_F(PreviewPopups, MuteButtonTogglesTheMixerThePanelButtonAndItself) {
         EXPECT_EQ(SendDlgItemMessageW(video, IDC_VOLUME, BM_GETCHECK, 0, 0), s.check);
         EXPECT_EQ(ToolText(h, IDC_MUTE), s.pszTip);
     }
+}
+
+TEST_F(PreviewPopups, APopupMadeAfterAMuteShowsTheWindowsMuteState) {
+    ClickButton(video, IDC_VOLUME);
+    ASSERT_NE(VolumePopup(), nullptr);
+    ClickButton(VolumePopup(), IDC_MUTE);
+    // Closing the popups destroys this one; the next click makes another.
+    EXPECT_EQ(SendMessageW(dlg->m_hWnd, WM_PV_CLOSEPOPUP, 0, 0), 0);
+    ASSERT_EQ(VolumePopup(), nullptr);
+    ClickButton(video, IDC_VOLUME);
+    HWND h = VolumePopup();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(SendDlgItemMessageW(h, IDC_MUTE, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ToolText(h, IDC_MUTE), L"Unmute");
+    EXPECT_EQ(SendDlgItemMessageW(video, IDC_VOLUME, BM_GETCHECK, 0, 0), BST_CHECKED);
+    ClickButton(h, IDC_MUTE);
+    EXPECT_EQ(SendDlgItemMessageW(h, IDC_MUTE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(dlg->GetSound().IsMute());
 }
 
 TEST_F(PreviewPopups, VolumeButtonShowsThePopupAboveItAndASecondClickHidesIt) {
@@ -495,7 +513,7 @@ TEST_F(PreviewPopupsWithoutVolumeControl, PopupSpansItsScaleAndEveryVolumeBecome
     NewMixerCalls();
     PressKey(h, IDC_VOLUME_SLIDER, VK_HOME);
     EXPECT_EQ(ToolText(h, IDC_VOLUME_SLIDER), L"0") << "the volume the range 0..0 keeps";
-    EXPECT_EQ(dlg->GetMixer()->GetStoredVolume(), 0u) << "clamped to the range 0..0";
+    EXPECT_EQ(dlg->GetSound().GetVolume(), 0u) << "clamped to the range 0..0";
     EXPECT_EQ(NewMixerCalls(), Calls{}) << "no volume control: nothing is written";
     ClickButton(h, IDC_MUTE);
     EXPECT_EQ(NewMixerCalls(), Calls{L"Set(41, 1)"}) << "the mute still works";

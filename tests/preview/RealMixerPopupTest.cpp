@@ -10,7 +10,7 @@
 #include "PanelWindows.h"
 #include "PreviewFixture.h"
 #include "ResourceIds.h"
-#include "panels/CMixerVolume.h"
+#include "panels/CWindowSound.h"
 #include "tests/panels/SystemMixer.h"
 
 namespace {
@@ -48,11 +48,10 @@ protected:
 }  // namespace
 
 TEST_F(RealMixerPopup, PanelStartsFromTheSystemsVolumeAndMute) {
-    const CMixerVolume* pMixer = dlg->GetMixer();
-    ASSERT_NE(pMixer, nullptr);
+    const CWindowSound& sound = dlg->GetSound();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(video, IDC_VOLUME)));
-    EXPECT_EQ(pMixer->GetStoredVolume(), system.Volume());
-    EXPECT_TRUE(pMixer->IsMute());
+    EXPECT_EQ(sound.GetVolume(), system.Volume());
+    EXPECT_TRUE(sound.IsMute());
     HWND h = OpenPopup();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(SendDlgItemMessageW(video, IDC_VOLUME, BM_GETCHECK, 0, 0), BST_CHECKED);
