@@ -6,14 +6,17 @@
 
 namespace {
 
-int Dispatch(UINT uCode, int nInstance, UINT_PTR p1, UINT_PTR p3) {
+int Dispatch(UINT uCode, int nInstance, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
     SkinHook& hook = SkinHook::Instance();
     switch (uCode) {
         case kHookCreate:
             return hook.Create();
         case kHookAttach: {
+            const char* pszDialogSection = reinterpret_cast<const char*>(p2);
             const wchar_t* pszSkinFile = reinterpret_cast<const wchar_t*>(p3);
-            return hook.Attach(nInstance, reinterpret_cast<HWND>(p1), pszSkinFile ? pszSkinFile : L"") ? 1 : 0;
+            const bool bAttached =
+                hook.Attach(nInstance, reinterpret_cast<HWND>(p1), pszDialogSection, pszSkinFile ? pszSkinFile : L"");
+            return bAttached ? 1 : 0;
         }
         case kHookGetValue: {
             const auto* pRequest = reinterpret_cast<const HKVALUEREQUEST*>(p3);
@@ -32,9 +35,9 @@ int Dispatch(UINT uCode, int nInstance, UINT_PTR p1, UINT_PTR p3) {
 }  // namespace
 
 extern "C" __declspec(dllexport) int WINAPI
-    CallHookWnd(UINT uCode, UINT_PTR uInstance, UINT_PTR p1, UINT_PTR, UINT_PTR p3) {
+    CallHookWnd(UINT uCode, UINT_PTR uInstance, UINT_PTR p1, UINT_PTR p2, UINT_PTR p3) {
     try {
-        return Dispatch(uCode, int(uInstance), p1, p3);
+        return Dispatch(uCode, int(uInstance), p1, p2, p3);
     } catch (...) {
         return 0;
     }

@@ -13,7 +13,6 @@
 #include "ScopedGdiObject.h"
 #include "ScopedMemoryDC.h"
 #include "ScopedSelectObject.h"
-#include "resources/ResourceIds.h"
 #include "skin/HookWndProtocol.h"
 
 namespace {
@@ -29,48 +28,6 @@ std::wstring Widen(const char* psz) {
     MultiByteToWideChar(CP_ACP, 0, psz, -1, &text[0], n);
     text.resize(size_t(n - 1));
     return text;
-}
-
-// The picture of a button that no request has named, by its control. The push-like check boxes
-// show what their check state means: the bar's play button is checked while playing, the video
-// panel's volume button while muted.
-Icon ControlPicture(HWND hButton, bool bChecked) {
-    switch (GetDlgCtrlID(hButton)) {
-        case IDC_CLOSE_PREVIEW:
-            return Icon::Close;
-        case IDC_FIT:
-            return Icon::BestFit;
-        case IDC_ZOOM:
-            return Icon::Zoom;
-        case IDC_PREVIOUS:
-        case IDC_FS_PREVIOUS:
-            return Icon::Previous;
-        case IDC_NEXT:
-        case IDC_FS_NEXT:
-            return Icon::Next;
-        case IDC_PLAYPAUSE:
-            return Icon::Play;
-        case IDC_FS_PLAY:
-            return bChecked ? Icon::Pause : Icon::Play;
-        case IDC_STOP:
-        case IDC_FS_STOP:
-            return Icon::Stop;
-        case IDC_CROP:
-            return Icon::Crop;
-        case IDC_VOLUME:
-            return bChecked ? Icon::Mute : Icon::Volume;
-        case IDC_MUTE:
-            return Icon::Mute;
-        case IDC_SNAPSHOT:
-            return Icon::Snapshot;
-        case IDC_FS_EXIT:
-            return Icon::ExitFullScreen;
-        case IDC_CROP_APPLY:
-            return Icon::Apply;
-        case IDC_CROP_CANCEL:
-            return Icon::Cancel;
-    }
-    return Icon::None;
 }
 
 std::wstring WindowText(HWND hWnd) {
@@ -129,13 +86,13 @@ int SkinHook::Create() {
     return m_nLastInstance;
 }
 
-bool SkinHook::Attach(int nInstance, HWND hDialog, std::wstring skinFile) {
+bool SkinHook::Attach(int nInstance, HWND hDialog, const char* pszDialogSection, std::wstring skinFile) {
     Attachment* pAttachment = Find(nInstance);
     if (!pAttachment || !IsWindow(hDialog)) return false;
     Detach(nInstance, *pAttachment);
     pAttachment->hDialog = hDialog;
     pAttachment->skinFile = std::move(skinFile);
-    pAttachment->look.reset(new SkinLook(pAttachment->skinFile));
+    pAttachment->look.reset(new SkinLook(pAttachment->skinFile, Widen(pszDialogSection)));
     SetWindowSubclass(hDialog, &SkinHook::DialogProc, UINT_PTR(nInstance), reinterpret_cast<DWORD_PTR>(pAttachment));
     std::pair<int, Attachment*> target(nInstance, pAttachment);
     EnumChildWindows(hDialog, &SkinHook::AttachButton, reinterpret_cast<LPARAM>(&target));
@@ -300,9 +257,9 @@ void SkinHook::PaintButton(HWND hButton, HDC hDC, const Button& button, SkinLook
     COLORREF crText = bDisabled ? colours.border : colours.text;
     // A name the skin has no picture for leaves the button its control's picture.
     std::string picture = button.picture;
-    if (!look.HasPicture(picture)) picture = PictureName(ControlPicture(hButton, bChecked));
+    if (!look.HasPicture(picture)) picture = look.ControlPicture(GetDlgCtrlID(hButton), bChecked);
     int nSize = std::min(int(rc.bottom - rc.top) - 6, kLargestPicture);
-    if (picture.empty()) {
+    if (!look.HasPicture(picture)) {
         DrawCaption(hButton, hDC, rc, crText);
     } else {
         look.DrawPicture(hDC, picture, rc, nSize, bDisabled);

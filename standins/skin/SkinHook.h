@@ -1,6 +1,7 @@
 // The stand-in skin library's instances: the dialog each one is attached to and its look. An
 // attached dialog and its static controls take the skin's colours; its buttons draw themselves
-// with the skin's faces and the picture of their control, or the one a button request names.
+// with the skin's faces and the picture the skin gives their control, or the one a button
+// request names.
 #pragma once
 #include <windows.h>
 
@@ -8,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "IconPainter.h"
 #include "SkinLook.h"
 
 class SkinHook {
@@ -17,8 +17,9 @@ public:
 
     // Instances are numbered 1, 2, 3 ... for the life of the process.
     int Create();
-    // FALSE for an unknown instance or a window that is gone.
-    bool Attach(int nInstance, HWND hDialog, std::wstring skinFile);
+    // FALSE for an unknown instance or a window that is gone. pszDialogSection names the section
+    // of the skin file that gives the dialog's button pictures.
+    bool Attach(int nInstance, HWND hDialog, const char* pszDialogSection, std::wstring skinFile);
     // The value from the INI file pszFile beside the instance's skin file, else nDefault.
     int GetValue(int nInstance, const char* pszSection, const char* pszKey, int nDefault, const char* pszFile) const;
     void End(int nInstance);

@@ -3,10 +3,12 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <memory>
 
+#include "BuiltInSkin.h"
 #include "CPathBuffer.h"
 #include "GdiplusSession.h"
 #include "ScopedGpImage.h"
@@ -27,9 +29,9 @@ std::wstring Trimmed(const wchar_t* pBegin, const wchar_t* pEnd) {
     return std::wstring(pBegin, pEnd);
 }
 
-// The "key=value" entries of a section in one read: a key read on its own opens and checks the
-// file again, nine times for a dialog's look, and a window attaches four dialogs.
-std::vector<std::pair<std::wstring, std::wstring>> ReadSection(const std::wstring& file, const wchar_t* pszSection) {
+// The lines of a section in one read: a key read on its own opens and checks the file again, nine
+// times for a dialog's look, and a window attaches four dialogs.
+std::vector<std::wstring> SectionLines(const std::wstring& file, const wchar_t* pszSection) {
     std::vector<wchar_t> buffer(1024);
     DWORD n;
     // The platform says a buffer was too small by filling it to two characters short of its end.
@@ -37,10 +39,19 @@ std::vector<std::pair<std::wstring, std::wstring>> ReadSection(const std::wstrin
                buffer.size() &&
            buffer.size() < 65536)
         buffer.resize(buffer.size() * 2);
+    std::vector<std::wstring> lines;
+    for (const wchar_t* p = buffer.data(); p < buffer.data() + n && *p; p += wcslen(p) + 1) lines.emplace_back(p);
+    return lines;
+}
+
+// The "key=value" entries of a section's lines.
+std::vector<std::pair<std::wstring, std::wstring>> Entries(const std::vector<std::wstring>& lines) {
     std::vector<std::pair<std::wstring, std::wstring>> entries;
-    for (const wchar_t* p = buffer.data(); p < buffer.data() + n && *p; p += wcslen(p) + 1) {
-        const wchar_t* pEquals = wcschr(p, L'=');
-        if (pEquals) entries.emplace_back(Trimmed(p, pEquals), Trimmed(pEquals + 1, pEquals + wcslen(pEquals)));
+    for (const std::wstring& line : lines) {
+        const size_t equals = line.find(L'=');
+        const wchar_t* p = line.c_str();
+        if (equals != std::wstring::npos)
+            entries.emplace_back(Trimmed(p, p + equals), Trimmed(p + equals + 1, p + line.size()));
     }
     return entries;
 }
@@ -85,16 +96,27 @@ std::wstring PictureFolder(const std::wstring& skinFile) {
     return folder.Get();
 }
 
+// Picture names are 8-bit, as the library's button requests name them.
+std::string Narrow(const std::wstring& text) {
+    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return std::string();
+    std::string narrow(size_t(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], n, nullptr, nullptr);
+    narrow.resize(size_t(n - 1));
+    return narrow;
+}
+
 struct GraphicsDeleter {
     void operator()(Gdiplus::GpGraphics* p) const { GdipDeleteGraphics(p); }
 };
 
 }  // namespace
 
-SkinLook::SkinLook(const std::wstring& skinFile) : m_colours(kBuiltIn), m_pictureFolder(PictureFolder(skinFile)) {
+SkinLook::SkinLook(const std::wstring& skinFile, const std::wstring& dialogSection)
+    : m_colours(kBuiltIn), m_pictureFolder(PictureFolder(skinFile)) {
     // A missing file reads as an empty section.
     if (!skinFile.empty()) {
-        const auto entries = ReadSection(skinFile, L"Colours");
+        const auto entries = Entries(SectionLines(skinFile, L"Colours"));
         m_colours.background = ColourOf(entries, L"Background", kBuiltIn.background);
         m_colours.text = ColourOf(entries, L"Text", kBuiltIn.text);
         m_colours.face = ColourOf(entries, L"ButtonFace", kBuiltIn.face);
@@ -104,6 +126,31 @@ SkinLook::SkinLook(const std::wstring& skinFile) : m_colours(kBuiltIn), m_pictur
         m_colours.border = ColourOf(entries, L"Border", kBuiltIn.border);
     }
     m_background.Reset(CreateSolidBrush(m_colours.background));
+    if (!dialogSection.empty()) ReadControlPictures(skinFile, dialogSection);
+}
+
+void SkinLook::ReadControlPictures(const std::wstring& skinFile, const std::wstring& dialogSection) {
+    std::vector<std::wstring> lines;
+    if (!skinFile.empty()) lines = SectionLines(skinFile, dialogSection.c_str());
+    if (lines.empty()) lines = BuiltInSkin::SectionLines(dialogSection);
+    for (const auto& entry : Entries(lines)) {
+        wchar_t* pEnd = nullptr;
+        long nId = wcstol(entry.first.c_str(), &pEnd, 10);
+        if (entry.first.empty() || *pEnd) continue;
+        const std::wstring& value = entry.second;
+        const size_t comma = std::min(value.find(L','), value.size());
+        const wchar_t* p = value.c_str();
+        ControlPictures pictures = {Narrow(Trimmed(p, p + comma)), std::string()};
+        if (comma < value.size()) pictures.checked = Narrow(Trimmed(p + comma + 1, p + value.size()));
+        // The first of two entries, as a key read on its own finds it.
+        m_controlPictures.emplace(int(nId), pictures);
+    }
+}
+
+std::string SkinLook::ControlPicture(int nControlId, bool bChecked) const {
+    auto it = m_controlPictures.find(nControlId);
+    if (it == m_controlPictures.end()) return std::string();
+    return bChecked && !it->second.checked.empty() ? it->second.checked : it->second.plain;
 }
 
 bool SkinLook::HasPicture(const std::string& picture) const {

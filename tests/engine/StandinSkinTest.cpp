@@ -208,6 +208,37 @@ TEST_F(StandinSkinTest, UnnamedButtonsShowTheirControlsPictureAndTheVolumeButton
     ExpectPicture(muted, {{.74, .5, true}}, kText);
 }
 
+// A button's picture comes from the skin file's section of the dialog it is in (the test's dialog
+// is attached as the video panel), by the control's ID: the first of two entries counts, and a
+// control the section leaves out shows its caption (here none). A skin file without the dialog's
+// section gives the default skin's pictures.
+TEST_F(StandinSkinTest, ControlsShowThePicturesTheirDialogsSectionGivesThem) {
+    const std::vector<Sample> kStop = {{.5, .5, true}, {.70, .30, true}, {.12, .5, false}};
+    const std::vector<Sample> kPlay = {{.45, .5, true}, {.70, .30, false}, {.75, .22, false}};
+    const std::vector<Sample> kNothing = {{.5, .5, false}, {.70, .30, false}, {.35, .5, false}};
+    struct Case {
+        const char* pszSections;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {"[IDD_DIALOG_VIDEOCONTROLS.ini]\n1006=Stop_Btn.png\n", kStop},
+        {"[idd_dialog_videocontrols.ini]\n 1006 = 'Stop_Btn.png' \n", kStop},
+        {"[IDD_DIALOG_VIDEOCONTROLS.ini]\n1006=Stop_Btn.png\n1006=Play_Btn.png\n", kStop},
+        {"[IDD_DIALOG_VIDEOCONTROLS.ini]\n1006=Stop_Btn.png,Pause_Btn.png\n", kStop},
+        {"[IDD_DIALOG_VIDEOCONTROLS.ini]\n1007=Stop_Btn.png\n", kNothing},
+        {"[IDD_DIALOG_VIDEOCONTROLS.ini]\n1006=Unknown_Btn.png\n", kNothing},
+        {"[IDD_DIALOG_PHOTOCONTROLS.ini]\n1006=Stop_Btn.png\n", kPlay},
+        {"", kPlay},
+    };
+    SetWindowTextW(m_hButton, L"");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSections);
+        WriteFile(L"Capture_Preview.bff", (std::string(kSkinFile) + c.pszSections).c_str());
+        Attach();
+        ExpectPicture(Painting(m_hButton), c.samples, kText);
+    }
+}
+
 // The face shows the state: hot under the mouse, pressed, checked; a disabled button keeps the
 // plain face with a faded picture.
 TEST_F(StandinSkinTest, FaceShowsHotPressedCheckedAndDisabled) {
