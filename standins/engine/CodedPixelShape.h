@@ -1,4 +1,4 @@
-// A pixel shape as H.264 and MPEG-4 Part 2 headers code it: a code that indexes a table of
+// A pixel shape as H.264 and MPEG-4 Visual headers code it: a code that indexes a table of
 // shapes, or an extended code followed by the width and height themselves.
 #pragma once
 #include <cstddef>

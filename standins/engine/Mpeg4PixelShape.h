@@ -1,4 +1,4 @@
-// The pixel shape an MPEG-4 Part 2 stream states in its video object layer header
+// The pixel shape an MPEG-4 Visual stream states in its video object layer header
 // (aspect_ratio_info, or the explicit width and height of the extended code). The header comes in
 // the first frame or the stream's configuration (an AVI's format extra bytes, an MP4's "esds").
 #pragma once
