@@ -87,6 +87,9 @@ BOOL QVCFullScreenBar::OnInitDialog() {
     // FALSE: the focus stays with the full-screen picture, whose window takes the keys (Escape).
     if (!m_pPreview) return FALSE;
 
+    m_bPhotoRows = false;
+    m_rcNextInVideo = ChildRect(IDC_FS_NEXT);
+    m_rcTimeInVideo = ChildRect(IDC_FS_TIME);
     ShowMediaControls();
     SetFileName(m_pPreview->GetFilePath());
     m_pPreview->UpdateFileCounter();
@@ -105,11 +108,50 @@ void QVCFullScreenBar::ShowMediaControls() {
     // A window made for a video shows these from its template; a video after a photo shows them again.
     CWnd* const videoOnly[] = {&m_sliderSeek, &m_sliderVolume, &m_btnMute, &m_btnPlay, &m_btnStop, &m_btnSnapshot};
     for (CWnd* pControl : videoOnly) pControl->ShowWindow(bPhoto ? SW_HIDE : SW_SHOW);
+    ArrangeRows(bPhoto);
     if (bPhoto) {
         m_stcTime.SetWindowText(L"");
         return;
     }
     ShowVideoControls();
+}
+
+void QVCFullScreenBar::ArrangeRows(bool bPhoto) {
+    if (bPhoto == m_bPhotoRows) return;
+    m_bPhotoRows = bPhoto;
+    // The play button and the seek slider never move: they measure the seek row.
+    const RECT rcPlay = ChildRect(IDC_FS_PLAY);
+    const int nRow = rcPlay.top - ChildRect(IDC_FS_SEEK).top;
+    const int dy = bPhoto ? -nRow : nRow;
+    for (int nID : {IDC_FS_PREVIOUS, IDC_FS_EXIT}) {
+        RECT rc = ChildRect(nID);
+        ::OffsetRect(&rc, 0, dy);
+        MoveChild(nID, rc);
+    }
+    RECT rcNext = m_rcNextInVideo;
+    if (bPhoto) ::OffsetRect(&rcNext, rcPlay.left - rcNext.left, dy);
+    MoveChild(IDC_FS_NEXT, rcNext);
+    // The empty time text leaves the exit button its room.
+    RECT rcTime = m_rcTimeInVideo;
+    if (bPhoto) rcTime.right = rcTime.left;
+    MoveChild(IDC_FS_TIME, rcTime);
+    RECT rcBar;
+    GetWindowRect(&rcBar);
+    SetWindowPos(nullptr, rcBar.left, rcBar.top - dy, rcBar.right - rcBar.left, rcBar.bottom - rcBar.top + dy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT QVCFullScreenBar::ChildRect(int nID) const {
+    RECT rc = {};
+    if (CWnd* pControl = GetDlgItem(nID)) pControl->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    return rc;
+}
+
+void QVCFullScreenBar::MoveChild(int nID, const RECT& rc) {
+    if (CWnd* pControl = GetDlgItem(nID))
+        pControl->SetWindowPos(nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void QVCFullScreenBar::ShowVideoControls() {
@@ -245,9 +287,7 @@ BOOL QVCFullScreenBar::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT*) {
 int QVCFullScreenBar::ControlUnder(POINT ptClient) const {
     int nFound = 0;
     for (int nID : kTipControls) {
-        RECT rc = {};
-        if (CWnd* pControl = GetDlgItem(nID)) pControl->GetWindowRect(&rc);
-        ScreenToClient(&rc);
+        const RECT rc = ChildRect(nID);
         if (::PtInRect(&rc, ptClient)) nFound = nID;
     }
     return nFound;

@@ -62,6 +62,11 @@ private:
     static const fw::MessageRow<QVCFullScreenBar> kMessages[];
 
     void ShowMediaControls();
+    // A photo has no transport: the bar loses the seek row, the buttons close up in its place and
+    // the bottom edge stays; a video gets the template's layout back.
+    void ArrangeRows(bool bPhoto);
+    RECT ChildRect(int nID) const;
+    void MoveChild(int nID, const RECT& rc);
     void ShowVideoControls();
     // Mute and volume as the window's sound has them; neither without a mute control.
     void ShowSound();
@@ -108,5 +113,10 @@ private:
                                 {IDC_FS_TIME, IDC_FS_PLAY, IDC_FS_STOP, CTransportStrip::PlayLook::Pressed},
                                 nullptr};
     int m_nIdleTime = 0;
+    // The window is laid out for a photo (ArrangeRows); where the template puts the next button and
+    // the time text, in client coordinates.
+    bool m_bPhotoRows = false;
+    RECT m_rcNextInVideo = {};
+    RECT m_rcTimeInVideo = {};
     BOOL m_bMouseOver = FALSE;
 };

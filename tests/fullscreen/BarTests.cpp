@@ -186,6 +186,83 @@ TEST_F(BarFixture, AHiddenSeekSliderForgetsTheLengthItHadAndSeeksNothing) {
     EXPECT_EQ(EngineCalls(L"SetCurrentFrame("), std::vector<std::wstring>{});
 }
 
+namespace {
+
+RECT RectIn(HWND hParent, HWND hChild) {
+    RECT rc = {};
+    GetWindowRect(hChild, &rc);
+    MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    RECT rc;
+    return IntersectRect(&rc, &a, &b) != FALSE;
+}
+
+}  // namespace
+
+TEST_F(BarFixture, APhotoLosesTheSeekRowAndClosesUpItsButtonsAndAVideoGetsTheLayoutBack) {
+    const int layout[] = {IDC_FS_PREVIOUS, IDC_FS_NEXT, IDC_FS_EXIT, IDC_FS_TIME, IDC_FS_FILENAME, IDC_COUNTER};
+    auto rects = [&] {
+        std::vector<RECT> all;
+        for (int nID : layout) all.push_back(RectIn(bar->m_hWnd, Item(nID)));
+        return all;
+    };
+    auto same = [](const std::vector<RECT>& a, const std::vector<RECT>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!EqualRect(&a[i], &b[i])) return false;
+        return a.size() == b.size();
+    };
+    Load(L"C:\\media\\clip.avi");
+    OpenBar();
+    const std::vector<RECT> video = rects();
+    RECT rcVideoBar;
+    GetWindowRect(bar->m_hWnd, &rcVideoBar);
+    const RECT rcPlay = RectIn(bar->m_hWnd, Item(IDC_FS_PLAY));
+    const RECT rcSeek = RectIn(bar->m_hWnd, Item(IDC_FS_SEEK));
+
+    // A photo loaded while the bar is open, then one that opens the bar.
+    Load(L"C:\\media\\Holiday.JPG");
+    bar->ShowLoadedFile();
+    const std::vector<RECT> switched = rects();
+    RECT rcPhotoBar, rcClient;
+    GetWindowRect(bar->m_hWnd, &rcPhotoBar);
+    GetClientRect(bar->m_hWnd, &rcClient);
+    EXPECT_EQ(rcPhotoBar.bottom, rcVideoBar.bottom) << "the bar keeps its bottom edge";
+    EXPECT_EQ(rcPhotoBar.bottom - rcPhotoBar.top, rcVideoBar.bottom - rcVideoBar.top - (rcPlay.top - rcSeek.top));
+    const RECT rcPrev = RectIn(bar->m_hWnd, Item(IDC_FS_PREVIOUS));
+    const RECT rcNext = RectIn(bar->m_hWnd, Item(IDC_FS_NEXT));
+    const RECT rcExit = RectIn(bar->m_hWnd, Item(IDC_FS_EXIT));
+    EXPECT_EQ(rcPrev.top, rcSeek.top) << "the buttons take the seek row's place";
+    EXPECT_EQ(rcNext.top, rcPrev.top);
+    EXPECT_EQ(rcExit.top, rcPrev.top);
+    EXPECT_EQ(rcNext.left - rcPrev.right, rcPlay.left - video[0].right) << "next follows previous at the usual gap";
+    for (int nID : layout) {
+        SCOPED_TRACE(nID);
+        const RECT rc = RectIn(bar->m_hWnd, Item(nID));
+        if (IsRectEmpty(&rc)) continue;  // the empty time text
+        RECT rcInside;
+        IntersectRect(&rcInside, &rc, &rcClient);
+        EXPECT_TRUE(EqualRect(&rcInside, &rc)) << "inside the bar";
+        for (int nOther : layout) {
+            if (nOther != nID) {
+                EXPECT_FALSE(Overlap(rc, RectIn(bar->m_hWnd, Item(nOther)))) << nOther;
+            }
+        }
+    }
+    bar.reset(new QVCFullScreenBar);
+    OpenBar();
+    EXPECT_TRUE(same(rects(), switched)) << "a bar opened for the photo looks the same";
+
+    Load(L"C:\\media\\clip.avi");
+    bar->ShowLoadedFile();
+    EXPECT_TRUE(same(rects(), video)) << "the video's layout comes back";
+    RECT rcBack;
+    GetWindowRect(bar->m_hWnd, &rcBack);
+    EXPECT_EQ(rcBack.bottom - rcBack.top, rcVideoBar.bottom - rcVideoBar.top);
+}
+
 TEST_F(BarFixture, HidesAtTheFourthTickWithoutMovementAndNeverWhileTheMouseIsOver) {
     Load(L"C:\\media\\clip.avi");
     OpenBar();
