@@ -241,7 +241,6 @@ void EngineView::OnMouse(UINT uMsg, WPARAM, LPARAM lParam) {
                 SetCapture(m_hWnd);
                 m_selection.Press(pt);
             }
-            if (m_video.IsOpen() && m_doubleClick.Press(pt, GetMessageTime())) Notify(WM_PV_TOGGLEFULLSCREEN, 0, 0);
             break;
         case WM_MOUSEMOVE:
             if (m_selection.IsDragging()) {
@@ -261,7 +260,6 @@ void EngineView::OnMouse(UINT uMsg, WPARAM, LPARAM lParam) {
             m_selection.StopDragging();  // capture taken away: keep what was dragged so far
             break;
         case WM_LBUTTONDBLCLK:
-            m_doubleClick.Reset();
             Notify(WM_PV_TOGGLEFULLSCREEN, 0, 0);
             break;
     }

@@ -12,7 +12,6 @@
 #include "ComApartment.h"
 #include "CropSelection.h"
 #include "DisplayScale.h"
-#include "DoubleClickDetector.h"
 #include "GdiplusSession.h"
 #include "PhotoView.h"
 #include "VideoPlayer.h"
@@ -106,8 +105,6 @@ private:
     // A picture in full screen: fitted to the screen until it is zoomed there.
     DisplayScale m_fullScreenScale;
     CropSelection m_selection;
-    // The video's window hands over presses only.
-    DoubleClickDetector m_doubleClick;
     bool m_bFullScreen = false;
     RECT m_rcWindowed = {};
     int m_nTicks = 0;

@@ -1,7 +1,10 @@
 #include "VideoPlayer.h"
 
+#include <new>
+
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
+#include "snapshot/ScopedMediaType.h"
 
 namespace {
 
@@ -12,8 +15,7 @@ bool Query(IUnknown* pUnknown, REFIID iid, ComPtr<T>& target) {
 
 // Waits this long for the first frame after a pause; a graph that takes longer shows it later.
 const DWORD kFirstFrameWaitMs = 2000;
-// How long a pause waits for its frame before the frame is drawn again; a frame that comes later
-// is drawn by the renderer.
+// How long a pause waits for its frame; a frame that comes later is drawn when it comes.
 const DWORD kStillFrameWaitMs = 500;
 // Where a stream is cut before its graph goes (1 ms: the first frame only), and how long its end
 // is waited for; a graph that does not report its end is stopped all the same.
@@ -23,17 +25,30 @@ const long kRunOutWaitMs = 300;
 // any video) that draws nothing but the background.
 const SIZE kSoundOnlySize = {320, 240};
 
-bool IsInputConnected(IBaseFilter* pFilter) {
+EXTERN_C const CLSID CLSID_SampleGrabber;
+EXTERN_C const CLSID CLSID_NullRenderer;
+
+bool FirstPin(IBaseFilter* pFilter, PIN_DIRECTION wanted, ComPtr<IPin>& pin) {
     ComPtr<IEnumPins> pins;
     if (FAILED(pFilter->EnumPins(&pins))) return false;
-    for (ComPtr<IPin> pin; pins->Next(1, &pin, nullptr) == S_OK;) {
+    while (pins->Next(1, &pin, nullptr) == S_OK) {
         PIN_DIRECTION direction;
-        ComPtr<IPin> peer;
-        if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == PINDIR_INPUT &&
-            SUCCEEDED(pin->ConnectedTo(&peer)))
-            return true;
+        if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == wanted) return true;
     }
+    pin.Reset();
     return false;
+}
+
+// Connects the filters' first output and input pins, the platform's filters in between if need be.
+bool ConnectFilters(IGraphBuilder* pGraph, IBaseFilter* pFrom, IBaseFilter* pTo) {
+    ComPtr<IPin> output, input;
+    return FirstPin(pFrom, PINDIR_OUTPUT, output) && FirstPin(pTo, PINDIR_INPUT, input) &&
+           SUCCEEDED(pGraph->Connect(output.Get(), input.Get()));
+}
+
+template <class T>
+bool Create(REFCLSID clsid, REFIID iid, ComPtr<T>& target) {
+    return SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, target.AsVoid()));
 }
 
 // Closed again before the platform opens the file.
@@ -52,61 +67,70 @@ DisplayShape StatedShape(LPCWSTR pszPath) {
 bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
     Close();
     if (!pszPath || !*pszPath || !LayoutLooksPlayable(pszPath)) return false;
-    if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, m_graph.AsVoid())))
-        return false;
-    // The default renderer shows nothing in child mode under some platforms; this one does.
+    if (!Create(CLSID_FilterGraph, IID_IGraphBuilder, m_graph)) return false;
+    // The platform's video renderer, added first, catches the video stream and only that: a
+    // renderer that takes any stream would take the sound too.
     ComPtr<IBaseFilter> renderer;
-    if (SUCCEEDED(
-            CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, renderer.AsVoid())))
-        m_graph->AddFilter(renderer.Get(), L"Video Renderer");
+    if (Create(CLSID_VideoRenderer, IID_IBaseFilter, renderer)) m_graph->AddFilter(renderer.Get(), L"Video Renderer");
     if (FAILED(m_graph->RenderFile(pszPath, nullptr)) || !Query(m_graph.Get(), IID_IMediaControl, m_control) ||
-        !Query(m_graph.Get(), IID_IMediaSeeking, m_seeking) || !Query(m_graph.Get(), IID_IMediaEventEx, m_events)) {
+        !Query(m_graph.Get(), IID_IMediaSeeking, m_seeking) || !Query(m_graph.Get(), IID_IMediaEventEx, m_events) ||
+        (renderer && !GrabFramesOf(renderer.Get(), hOwner))) {
         Close();
         return false;
     }
     m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(hOwner), uNotifyMsg, 0);
-    // Sound alone, or a picture no decoder takes: the renderer stays unconnected, and the
-    // platform's renderer crashes when it is asked for a size it never got. It goes, and the
-    // sound plays with nothing to draw.
-    if (renderer && !IsInputConnected(renderer.Get())) {
-        m_graph->RemoveFilter(renderer.Get());
-    } else if (Query(m_graph.Get(), IID_IVideoWindow, m_window)) {
-        m_window->put_Owner(reinterpret_cast<OAHWND>(hOwner));
-        m_window->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-        // Mouse and keys over the video reach the owner as if they were its own.
-        m_window->put_MessageDrain(reinterpret_cast<OAHWND>(hOwner));
-    }
-    if (m_window && Query(m_graph.Get(), IID_IBasicVideo, m_basicVideo))
-        m_stillFrame.Attach(GetWindow(hOwner, GW_CHILD), m_basicVideo.Get(), m_control.Get());
     m_shape = StatedShape(pszPath);
     m_control->Pause();
-    ShowStill(kFirstFrameWaitMs);
+    AwaitStill(kFirstFrameWaitMs);
     return true;
 }
 
+// The renderer goes either way. Sound alone, or a picture no decoder takes, leaves it unconnected
+// (and the platform's renderer crashes when it is asked for a size it never got): the sound
+// plays with nothing to draw.
+bool VideoPlayer::GrabFramesOf(IBaseFilter* pRenderer, HWND hOwner) {
+    ComPtr<IPin> input, upstream, grabberInput;
+    if (FirstPin(pRenderer, PINDIR_INPUT, input)) input->ConnectedTo(&upstream);
+    m_graph->RemoveFilter(pRenderer);
+    if (!upstream) return true;
+    ComPtr<IBaseFilter> grabber, nullRenderer;
+    if (!Create(CLSID_SampleGrabber, IID_IBaseFilter, grabber) ||
+        !Query(grabber.Get(), IID_ISampleGrabber, m_grabber) ||
+        !Create(CLSID_NullRenderer, IID_IBaseFilter, nullRenderer))
+        return false;
+    AM_MEDIA_TYPE wanted = {};
+    wanted.majortype = MEDIATYPE_Video;
+    wanted.subtype = MEDIASUBTYPE_RGB32;
+    wanted.formattype = FORMAT_VideoInfo;
+    ScopedMediaType connected;
+    if (FAILED(m_grabber->SetMediaType(&wanted)) || FAILED(m_graph->AddFilter(grabber.Get(), L"Sample Grabber")) ||
+        FAILED(m_graph->AddFilter(nullRenderer.Get(), L"Null Renderer")) ||
+        !FirstPin(grabber.Get(), PINDIR_INPUT, grabberInput) ||
+        FAILED(m_graph->Connect(upstream.Get(), grabberInput.Get())) ||
+        !ConnectFilters(m_graph.Get(), grabber.Get(), nullRenderer.Get()) ||
+        FAILED(m_grabber->GetConnectedMediaType(connected.Out())) || connected.Get().formattype != FORMAT_VideoInfo ||
+        connected.Get().cbFormat < sizeof(VIDEOINFOHEADER))
+        return false;
+    m_frames.Attach(new (std::nothrow)
+                        VideoFrameStore(reinterpret_cast<const VIDEOINFOHEADER*>(connected.Get().pbFormat)->bmiHeader));
+    return m_frames && SUCCEEDED(m_grabber->SetBufferSamples(FALSE)) &&
+           SUCCEEDED(m_grabber->SetCallback(m_frames.Get(), 0)) && m_surface.Create(hOwner, m_frames.Get());
+}
+
 void VideoPlayer::Close() {
-    m_stillFrame.Detach();
+    // Running out draws nothing.
+    m_surface.Destroy();
     if (m_events) m_events->SetNotifyWindow(0, 0, 0);
-    // Running out must not show the window again: a window shown now outlives its owner's
-    // destruction and the graph's release waits for it for good.
-    if (m_window) {
-        m_window->put_AutoShow(OAFALSE);
-        m_window->put_Visible(OAFALSE);
-    }
     RunOutStream();
     if (m_control) m_control->Stop();
-    // The video window must leave its owner before the graph goes, or it outlives the graph.
-    if (m_window) {
-        m_window->put_MessageDrain(0);
-        m_window->put_Owner(0);
-    }
-    m_basicVideo.Reset();
+    if (m_grabber) m_grabber->SetCallback(nullptr, 0);
     m_shape = DisplayShape{};
-    m_window.Reset();
+    m_grabber.Reset();
     m_events.Reset();
     m_seeking.Reset();
     m_control.Reset();
     m_graph.Reset();
+    m_frames.Reset();
 }
 
 // The platform's decoding splitter keeps the frames it has decoded (about two frames a graph,
@@ -130,27 +154,35 @@ void VideoPlayer::RunOutStream() {
     m_events->WaitForCompletion(kRunOutWaitMs, &lCode);
 }
 
-bool VideoPlayer::Run() { return m_control && SUCCEEDED(m_control->Run()); }
+bool VideoPlayer::Run() {
+    if (!m_control) return false;
+    if (m_frames) m_frames->SetRunning(true);
+    if (SUCCEEDED(m_control->Run())) return true;
+    if (m_frames) m_frames->SetRunning(false);
+    return false;
+}
 
 bool VideoPlayer::Pause() {
-    if (!m_control || FAILED(m_control->Pause())) return false;
-    ShowStill(kStillFrameWaitMs);
+    if (!m_control) return false;
+    if (m_frames) m_frames->SetRunning(false);
+    if (FAILED(m_control->Pause())) return false;
+    AwaitStill(kStillFrameWaitMs);
     return true;
 }
 
-// Once the renderer holds the frame, it is drawn from the frame itself (see StillFramePainter).
-void VideoPlayer::ShowStill(DWORD dwWaitMs) {
+void VideoPlayer::AwaitStill(DWORD dwWaitMs) {
     OAFilterState state;
     m_control->GetState(dwWaitMs, &state);
-    m_stillFrame.Repaint();
 }
 
-// Paused at the start, the renderer keeps the first frame to show and to paint again.
+// Paused at the start, the graph shows the first frame.
 bool VideoPlayer::Stop() {
-    if (!m_control || FAILED(m_control->Stop())) return false;
+    if (!m_control) return false;
+    if (m_frames) m_frames->SetRunning(false);
+    if (FAILED(m_control->Stop())) return false;
     Seek(0);
     m_control->Pause();
-    ShowStill(kStillFrameWaitMs);
+    AwaitStill(kStillFrameWaitMs);
     return true;
 }
 
@@ -172,6 +204,7 @@ void VideoPlayer::Seek(LONGLONG llTime) {
     if (llDuration > 0 && llTime > llDuration) llTime = llDuration;
     OAFilterState state = TargetState();
     if (state != State_Stopped) m_control->Stop();
+    if (m_frames) m_frames->DropHeldFrame();
     m_seeking->SetPositions(&llTime, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
     if (state == State_Running) m_control->Run();
     if (state == State_Paused) Pause();
@@ -191,20 +224,13 @@ LONGLONG VideoPlayer::Duration() const {
 
 SIZE VideoPlayer::VideoSize() const {
     if (!m_graph) return SIZE{};
-    if (!m_basicVideo) return kSoundOnlySize;
-    long cx = 0, cy = 0;
-    if (FAILED(m_basicVideo->GetVideoSize(&cx, &cy))) return SIZE{};
+    if (!m_frames) return kSoundOnlySize;
+    SIZE size = m_frames->FrameSize();
     // Shown at the shape the file states, keeping the stored height.
-    return SIZE{m_shape.DisplayedWidth(cx, cy), cy};
+    return SIZE{m_shape.DisplayedWidth(size.cx, size.cy), size.cy};
 }
 
-void VideoPlayer::Place(const RECT& rc) {
-    if (!m_window) return;
-    m_window->SetWindowPosition(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    m_window->put_Visible(OATRUE);
-    // The renderer redraws a still frame on a resize with its own scaling; it is drawn again.
-    if (!IsRunning()) m_stillFrame.Repaint();
-}
+void VideoPlayer::Place(const RECT& rc) { m_surface.Place(rc); }
 
 bool VideoPlayer::TakeCompletion() {
     bool bComplete = false;

@@ -1,5 +1,6 @@
-// A video played by a DirectShow graph into a child window of the owner window. COM must be
-// initialised on the calling thread for as long as a video is open.
+// A video played by a DirectShow graph into a child window of the owner window, which draws the
+// decoded frames itself (see VideoFrameStore). COM must be initialised on the calling thread for
+// as long as a video is open.
 #pragma once
 #include <windows.h>
 
@@ -7,7 +8,8 @@
 
 #include "ComPtr.h"
 #include "DisplayRatio.h"
-#include "StillFramePainter.h"
+#include "VideoFrameStore.h"
+#include "VideoSurface.h"
 
 class VideoPlayer {
 public:
@@ -42,16 +44,18 @@ public:
 private:
     // The state the graph is in or on its way to.
     OAFilterState TargetState() const;
+    // The video stream from the renderer that caught it to the grabber before a null renderer.
+    bool GrabFramesOf(IBaseFilter* pRenderer, HWND hOwner);
     void RunOutStream();
-    // Waits up to dwWaitMs for the paused graph's frame, then has it drawn from the frame.
-    void ShowStill(DWORD dwWaitMs);
+    // Waits up to dwWaitMs for the paused graph's frame.
+    void AwaitStill(DWORD dwWaitMs);
 
     ComPtr<IGraphBuilder> m_graph;
     ComPtr<IMediaControl> m_control;
     ComPtr<IMediaSeeking> m_seeking;
     ComPtr<IMediaEventEx> m_events;
-    ComPtr<IVideoWindow> m_window;
-    ComPtr<IBasicVideo> m_basicVideo;
+    ComPtr<ISampleGrabber> m_grabber;
+    ComPtr<VideoFrameStore> m_frames;
+    VideoSurface m_surface;
     DisplayShape m_shape;
-    StillFramePainter m_stillFrame;
 };

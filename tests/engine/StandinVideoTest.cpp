@@ -1,7 +1,8 @@
 // Videos in the working stand-in engine as a person meets them: files with sound only, a small
-// video in full screen, wide DV and DVD, pictures whose files state their shape, a paused
-// gradient on the screen against ffmpeg's decode, the common containers. The program runs inside a private sound server
-// (tools/with-null-sink.sh), so that sound is rendered as on a machine with a sound card.
+// video in full screen, wide DV and DVD, pictures whose files state their shape, a gradient
+// paused and playing on the screen against ffmpeg's decode, the common containers. The program
+// runs inside a private sound server (tools/with-null-sink.sh), so that sound is rendered as on a
+// machine with a sound card.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -131,14 +132,6 @@ TEST_F(StandinVideoTest, WideDvAndDvdAreDrawnAtSixteenByNine) {
 
 namespace {
 
-// The luma of 32-bit BGRA pixels, rows top to bottom.
-std::vector<double> Luma(const uint8_t* pBgra, size_t nPixels) {
-    std::vector<double> luma(nPixels);
-    for (size_t i = 0; i < nPixels; ++i)
-        luma[i] = 0.299 * pBgra[4 * i + 2] + 0.587 * pBgra[4 * i + 1] + 0.114 * pBgra[4 * i];
-    return luma;
-}
-
 // What the screen shows in the rectangle, as BGRA rows top to bottom.
 std::vector<uint8_t> ScreenBgra(const RECT& rc) {
     const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
@@ -162,17 +155,66 @@ std::vector<uint8_t> ScreenBgra(const RECT& rc) {
     return pixels;
 }
 
-// Luma PSNR of the drawn picture against the reference, leaving out a 2-pixel border.
-double LumaPsnr(const std::vector<uint8_t>& drawn, const std::string& reference, int cx, int cy) {
-    std::vector<double> a = Luma(drawn.data(), size_t(cx) * cy);
-    std::vector<double> b = Luma(reinterpret_cast<const uint8_t*>(reference.data()), size_t(cx) * cy);
-    double sum = 0;
-    size_t n = 0;
-    for (int y = 2; y < cy - 2; ++y)
-        for (int x = 2; x < cx - 2; ++x, ++n)
-            sum += (a[size_t(y) * cx + x] - b[size_t(y) * cx + x]) * (a[size_t(y) * cx + x] - b[size_t(y) * cx + x]);
-    return 10 * std::log10(255.0 * 255.0 / std::max(sum / double(n), 1e-9));
-}
+double Psnr(double dMeanSquare) { return 10 * std::log10(255.0 * 255.0 / std::max(dMeanSquare, 1e-9)); }
+
+// How faithfully a picture is drawn against its reference: the PSNR of luma and of both colour
+// differences over the picture, and the worst 16x16 block (all three), which catches streaks that
+// a whole picture's figure averages away. A 2-pixel border is left out.
+struct Fidelity {
+    double dLuma = 0, dBlue = 0, dRed = 0, dWorstBlock = 0;
+
+    static Fidelity Of(const uint8_t* pDrawn, const uint8_t* pReference, int cx, int cy) {
+        const int kBorder = 2, kBlock = 16;
+        const int nBlocksX = (cx - 2 * kBorder) / kBlock, nBlocksY = (cy - 2 * kBorder) / kBlock;
+        std::vector<double> blocks(size_t(nBlocksX) * nBlocksY);
+        double sum[3] = {};
+        for (int y = kBorder; y < cy - kBorder; ++y) {
+            for (int x = kBorder; x < cx - kBorder; ++x) {
+                double a[3], b[3];
+                ToYCbCr(pDrawn + (size_t(y) * cx + x) * 4, a);
+                ToYCbCr(pReference + (size_t(y) * cx + x) * 4, b);
+                double block = 0;
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += (a[c] - b[c]) * (a[c] - b[c]);
+                    block += (a[c] - b[c]) * (a[c] - b[c]);
+                }
+                int bx = (x - kBorder) / kBlock, by = (y - kBorder) / kBlock;
+                if (bx < nBlocksX && by < nBlocksY) blocks[size_t(by) * nBlocksX + bx] += block;
+            }
+        }
+        const double n = double(cx - 2 * kBorder) * (cy - 2 * kBorder);
+        Fidelity f;
+        f.dLuma = Psnr(sum[0] / n);
+        f.dBlue = Psnr(sum[1] / n);
+        f.dRed = Psnr(sum[2] / n);
+        f.dWorstBlock = Psnr(*std::max_element(blocks.begin(), blocks.end()) / (3.0 * kBlock * kBlock));
+        return f;
+    }
+
+    // Each figure at its worst over several looks.
+    void KeepWorst(const Fidelity& o) {
+        dLuma = std::min(dLuma, o.dLuma);
+        dBlue = std::min(dBlue, o.dBlue);
+        dRed = std::min(dRed, o.dRed);
+        dWorstBlock = std::min(dWorstBlock, o.dWorstBlock);
+    }
+
+    std::string Text() const {
+        char sz[128];
+        std::snprintf(sz, sizeof sz, "PSNR Y %.1f Cb %.1f Cr %.1f dB, worst 16x16 block %.1f dB", dLuma, dBlue, dRed,
+                      dWorstBlock);
+        return sz;
+    }
+
+private:
+    // BT.601 from a BGRA pixel.
+    static void ToYCbCr(const uint8_t* p, double (&ycc)[3]) {
+        const double b = p[0], g = p[1], r = p[2];
+        ycc[0] = 0.299 * r + 0.587 * g + 0.114 * b;
+        ycc[1] = 0.564 * (b - ycc[0]);
+        ycc[2] = 0.713 * (r - ycc[0]);
+    }
+};
 
 std::string ReadAll(const std::wstring& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -288,6 +330,67 @@ RECT LightArea(const RECT& rc) {
 
 }  // namespace
 
+namespace {
+
+// A smooth gradient, the same picture in every frame, in each codec and container the cases draw,
+// with ffmpeg's decode beside it at each size they draw it ("<video>.<cx>x<cy>.bgra").
+const wchar_t* const kGradients[] = {L"gradient-h264.avi", L"gradient-h264.mp4", L"gradient-mpeg4.avi",
+                                     L"gradient-mjpeg.avi"};
+
+struct Placement {
+    const char* pszName;
+    int cx, cy;
+    bool bFit, bFullScreen;
+};
+// The 640x360 picture as stored, fitted into a 480x270 window (75 %) and in a 1280x1024 screen.
+const Placement kPlacements[] = {
+    {"as stored", 640, 360, false, false}, {"fitted", 480, 270, true, false}, {"full screen", 1280, 720, true, true}};
+
+class StandinGradientTest : public StandinVideoTest {
+protected:
+    void SetUp() override {
+        StandinVideoTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        REQUIRE_MEDIA(kGradients[0]);
+        if (GetSystemMetrics(SM_CXSCREEN) != 1280 || GetSystemMetrics(SM_CYSCREEN) != 1024)
+            GTEST_SKIP() << "the full-screen reference is made for a 1280x1024 screen";
+    }
+
+    // Where the video is drawn on the screen once the engine shows it as the placement asks.
+    RECT Place(const Placement& p) {
+        m_engine.SetWndPos(0, 0, p.bFit ? p.cx : 700, p.bFit ? p.cy : 400);
+        m_engine.FitToWnd(p.bFit ? 1 : 0);
+        m_engine.SetFullScreen(p.bFullScreen ? 1 : 0);
+        RECT rc = {};
+        DrainRecorder::PumpUntil(3000, [&] {
+            GetWindowRect(VideoWindow(), &rc);
+            return rc.right - rc.left == p.cx && rc.bottom - rc.top == p.cy;
+        });
+        DrainRecorder::Pump(300);
+        return rc;
+    }
+
+    static std::string Reference(const wchar_t* pszVideo, const Placement& p) {
+        return ReadAll(BuiltMedia(
+            (std::wstring(pszVideo) + L"." + std::to_wstring(p.cx) + L"x" + std::to_wstring(p.cy) + L".bgra").c_str()));
+    }
+
+    static Fidelity Look(const RECT& rc, const std::string& reference) {
+        return Fidelity::Of(ScreenBgra(rc).data(), reinterpret_cast<const uint8_t*>(reference.data()),
+                            rc.right - rc.left, rc.bottom - rc.top);
+    }
+};
+
+// Drawn as decoded: what a person sees as clean, streaks across the gradient included.
+void ExpectFaithful(const Fidelity& f) {
+    EXPECT_GE(f.dLuma, 30.0);
+    EXPECT_GE(f.dBlue, 30.0);
+    EXPECT_GE(f.dRed, 30.0);
+    EXPECT_GE(f.dWorstBlock, 30.0);
+}
+
+}  // namespace
+
 // What a person sees: the light grey picture on the dark background, as wide as its stated
 // shape makes it, fitted into the 400x300 area.
 TEST_F(StandinVideoTest, StatedShapeIsWhatTheScreenShows) {
@@ -325,49 +428,57 @@ TEST_F(StandinVideoTest, StatedShapeIsWhatTheScreenShows) {
 
 // A paused smooth gradient as stored, fitted into the window and in full screen: the pixels on the
 // screen against ffmpeg's decode of the same frame at the same size.
-TEST_F(StandinVideoTest, PausedGradientIsDrawnAsDecodedAtEverySize) {
-    REQUIRE_MEDIA(L"gradient-h264.avi");
-    if (GetSystemMetrics(SM_CXSCREEN) != 1280 || GetSystemMetrics(SM_CYSCREEN) != 1024)
-        GTEST_SKIP() << "the full-screen reference is made for a 1280x1024 screen";
-    struct Placement {
-        const char* pszName;
-        int cx, cy;
-        bool bFit, bFullScreen;
-    };
-    const Placement placements[] = {{"as stored", 640, 360, false, false},
-                                    {"fitted", 480, 270, true, false},
-                                    {"full screen", 1280, 720, true, true}};
-    for (const wchar_t* pszCodec : {L"h264", L"mpeg4", L"mjpeg"}) {
-        std::wstring codec = pszCodec;
-        ASSERT_NE(Load(BuiltMedia((L"gradient-" + codec + L".avi").c_str())), -1);
-        for (const Placement& p : placements) {
-            SCOPED_TRACE(testing::PrintToString(codec) + " " + p.pszName);
-            m_engine.SetWndPos(0, 0, p.bFit ? p.cx : 700, p.bFit ? p.cy : 400);
-            m_engine.FitToWnd(p.bFit ? 1 : 0);
-            m_engine.SetFullScreen(p.bFullScreen ? 1 : 0);
-            RECT rc = {};
-            DrainRecorder::PumpUntil(3000, [&] {
-                GetWindowRect(VideoWindow(), &rc);
-                return rc.right - rc.left == p.cx && rc.bottom - rc.top == p.cy;
-            });
-            DrainRecorder::Pump(300);
+TEST_F(StandinGradientTest, PausedGradientIsDrawnAsDecodedAtEverySize) {
+    for (const wchar_t* pszVideo : kGradients) {
+        ASSERT_NE(Load(BuiltMedia(pszVideo)), -1);
+        for (const Placement& p : kPlacements) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(pszVideo)) + " " + p.pszName);
+            RECT rc = Place(p);
             ASSERT_EQ(rc.right - rc.left, p.cx);
             ASSERT_EQ(rc.bottom - rc.top, p.cy);
-            std::wstring reference = BuiltMedia(
-                (L"gradient-" + codec + L"-" + std::to_wstring(p.cx) + L"x" + std::to_wstring(p.cy) + L".bgra")
-                    .c_str());
-            std::string expected = ReadAll(reference);
+            std::string expected = Reference(pszVideo, p);
             ASSERT_EQ(expected.size(), size_t(p.cx) * p.cy * 4);
             // On a busy machine the decoder's first frame may come a few seconds late.
-            double psnr = 0;
+            Fidelity f;
             DrainRecorder::PumpUntil(5000, [&] {
-                psnr = LumaPsnr(ScreenBgra(rc), expected, p.cx, p.cy);
-                return psnr >= 30.0;
+                f = Look(rc, expected);
+                return f.dLuma >= 30.0;
             });
-            std::printf("%ls %s: luma PSNR %.1f dB\n", pszCodec, p.pszName, psnr);
-            EXPECT_GE(psnr, 30.0);
+            std::printf("paused %ls %s: %s\n", pszVideo, p.pszName, f.Text().c_str());
+            ExpectFaithful(f);
         }
         m_engine.SetFullScreen(0);
+    }
+}
+
+// The same gradient while it plays: the frames drawn as the video runs, looked at several times
+// at each size, the worst look kept.
+TEST_F(StandinGradientTest, PlayingGradientIsDrawnAsDecodedAtEverySize) {
+    const int kLooks = 6;
+    for (const wchar_t* pszVideo : kGradients) {
+        ASSERT_NE(Load(BuiltMedia(pszVideo)), -1);
+        ASSERT_EQ(m_engine.Play(), 1);
+        for (const Placement& p : kPlacements) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(pszVideo)) + " " + p.pszName);
+            m_engine.SetCurrentFrame(0);
+            RECT rc = Place(p);
+            ASSERT_EQ(rc.right - rc.left, p.cx);
+            ASSERT_EQ(rc.bottom - rc.top, p.cy);
+            std::string expected = Reference(pszVideo, p);
+            ASSERT_EQ(expected.size(), size_t(p.cx) * p.cy * 4);
+            LONGLONG llFirst = m_engine.GetLLCurrentFrame();
+            Fidelity f = Look(rc, expected);
+            for (int i = 1; i < kLooks; ++i) {
+                DrainRecorder::Pump(100);
+                f.KeepWorst(Look(rc, expected));
+            }
+            EXPECT_EQ(m_engine.IsPlaying(), 1);
+            EXPECT_GT(m_engine.GetLLCurrentFrame(), llFirst) << "the video did not play while it was looked at";
+            std::printf("playing %ls %s: %s\n", pszVideo, p.pszName, f.Text().c_str());
+            ExpectFaithful(f);
+        }
+        m_engine.SetFullScreen(0);
+        m_engine.Stop();
     }
 }
 
