@@ -11,7 +11,7 @@ const fw::MessageRow<CCropApplyDlg> CCropApplyDlg::kMessages[] = {
     fw::OnMessage(WM_DESTROY, &CCropApplyDlg::OnDestroy),
 };
 
-CCropApplyDlg::CCropApplyDlg() : CDialog(IDD_CROP) {}
+CCropApplyDlg::CCropApplyDlg(CPreviewCommands* pPreview) : CDialog(IDD_CROP), m_pPreview(pPreview) {}
 
 BOOL CCropApplyDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -41,9 +41,9 @@ LRESULT CCropApplyDlg::OnDestroy(WPARAM, LPARAM) {
 }
 
 void CCropApplyDlg::OnApply() {
-    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) { preview.ApplyCrop(); });
+    CallPreview(PanelPreview(m_pPreview, m_hWnd), [](CPreviewCommands& preview) { preview.ApplyCrop(); });
 }
 
 void CCropApplyDlg::OnCancelCrop() {
-    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) { preview.CancelCrop(); });
+    CallPreview(PanelPreview(m_pPreview, m_hWnd), [](CPreviewCommands& preview) { preview.CancelCrop(); });
 }

@@ -1,9 +1,8 @@
 #include "QVCFullScreenBar.h"
 
 #include "ResourceIds.h"
-#include "engine/EngineMessages.h"
 #include "panels/CWindowSound.h"
-#include "preview/CQVPreviewDlg.h"
+#include "panels/PreviewCall.h"
 #include "skin/SkinPaths.h"
 
 // Last: its SubclassWindow macro would rename the framework's member.
@@ -49,7 +48,7 @@ const fw::MessageRow<QVCFullScreenBar> QVCFullScreenBar::kMessages[] = {
     fw::OnNotifyAnyId(TTN_NEEDTEXTA, &QVCFullScreenBar::OnNeedText),
 };
 
-QVCFullScreenBar::QVCFullScreenBar() : CDialog(IDD_FULLSCREENBAR) {}
+QVCFullScreenBar::QVCFullScreenBar(CPreviewCommands* pPreview) : CDialog(IDD_FULLSCREENBAR), m_pPreview(pPreview) {}
 
 BOOL QVCFullScreenBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -90,21 +89,19 @@ BOOL QVCFullScreenBar::OnInitDialog() {
     m_bPhotoRows = false;
     m_rcNextInVideo = ChildRect(IDC_FS_NEXT);
     m_rcTimeInVideo = ChildRect(IDC_FS_TIME);
-    ShowMediaControls();
-    SetFileName(m_pPreview->GetFilePath());
-    m_pPreview->UpdateFileCounter();
     SetTimer(IDT_FSBAR_HIDE, kHideTickMs);
     return FALSE;
 }
 
-void QVCFullScreenBar::ShowLoadedFile() {
+void QVCFullScreenBar::ShowLoadedFile(const PreviewState& state) {
     if (!m_pPreview) return;
-    ShowMediaControls();
-    ShowPreviewPath();
+    m_pSound = state.pSound;
+    ShowMediaControls(state);
+    SetFileName(state.pszPath);
 }
 
-void QVCFullScreenBar::ShowMediaControls() {
-    const bool bPhoto = m_pPreview->GetMediaType() == PV_MEDIA_PHOTO;
+void QVCFullScreenBar::ShowMediaControls(const PreviewState& state) {
+    const bool bPhoto = state.nMediaType == PV_MEDIA_PHOTO;
     // A window made for a video shows these from its template; a video after a photo shows them again.
     CWnd* const videoOnly[] = {&m_sliderSeek, &m_sliderVolume, &m_btnMute, &m_btnPlay, &m_btnStop, &m_btnSnapshot};
     for (CWnd* pControl : videoOnly) pControl->ShowWindow(bPhoto ? SW_HIDE : SW_SHOW);
@@ -113,7 +110,7 @@ void QVCFullScreenBar::ShowMediaControls() {
         m_stcTime.SetWindowText(L"");
         return;
     }
-    ShowVideoControls();
+    ShowVideoControls(state);
 }
 
 void QVCFullScreenBar::ArrangeRows(bool bPhoto) {
@@ -154,23 +151,22 @@ void QVCFullScreenBar::MoveChild(int nID, const RECT& rc) {
                                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void QVCFullScreenBar::ShowVideoControls() {
-    if (m_pPreview->IsThumbnailMode()) {
+void QVCFullScreenBar::ShowVideoControls(const PreviewState& state) {
+    if (state.bThumbnail) {
         HideSeekSlider();
     } else {
-        m_transport.SetLength(0, m_pPreview->GetDuration() * 10);
-        m_sliderSeek.SetPos(m_pPreview->GetPosition());
+        m_transport.SetLength(0, state.nDuration * 10);
+        m_sliderSeek.SetPos(state.nPosition);
         // Shown from the template even for a video without a known length.
         m_sliderSeek.ShowWindow(SW_SHOW);
     }
-    const int nPlayState = m_pPreview->GetPlayState();
-    m_btnPlay.SetCheck(nPlayState == PV_PLAY_PLAYING ? BST_CHECKED : BST_UNCHECKED);
-    if (nPlayState == PV_PLAY_STOPPED) m_btnStop.EnableWindow(FALSE);
+    m_btnPlay.SetCheck(state.nPlayState == PV_PLAY_PLAYING ? BST_CHECKED : BST_UNCHECKED);
+    if (state.nPlayState == PV_PLAY_STOPPED) m_btnStop.EnableWindow(FALSE);
     ShowSound();
 }
 
 void QVCFullScreenBar::ShowSound() {
-    const CWindowSound& sound = m_pPreview->GetSound();
+    const CWindowSound& sound = *m_pSound;
     ShowMute(sound.IsMute());
     if (!sound.IsOffered()) {
         m_btnMute.ShowWindow(SW_HIDE);
@@ -179,10 +175,6 @@ void QVCFullScreenBar::ShowSound() {
     }
     m_sliderVolume.SetRange(0, VolumeRange::kSliderMax, FALSE);
     m_sliderVolume.SetPos(sound.Range().ToSlider(sound.GetVolume()));
-}
-
-void QVCFullScreenBar::UpdatePlayState() {
-    if (m_pPreview && m_pPreview->GetMediaType() == PV_MEDIA_VIDEO) m_transport.UpdatePlayState();
 }
 
 void QVCFullScreenBar::SetFileName(LPCWSTR pszPath) {
@@ -196,36 +188,15 @@ void QVCFullScreenBar::HideNavigation() {
     m_stcCounter.ShowWindow(SW_HIDE);
 }
 
-template <class Fn>
-BOOL QVCFullScreenBar::CallPreview(Fn fn) {
-    CQVPreviewDlg* pPreview = m_pPreview;
-    if (!pPreview || pPreview->IsGone()) return FALSE;
-    CWnd::KeepAlive keep(pPreview);
-    HWND hBar = m_hWnd;
-    fn(*pPreview);
-    return !pPreview->IsGone() && hBar && m_hWnd == hBar;
-}
-
-void QVCFullScreenBar::ShowPreviewPath() { SetFileName(m_pPreview->GetFilePath()); }
-
 void QVCFullScreenBar::OnExit() {
-    if (!m_pPreview) return;
-    // The preview window leaves full screen and destroys this bar's window before the send
+    // The preview window leaves full screen and destroys this bar's window before the call
     // returns: nothing of the window may be touched afterwards.
-    ::SendMessageW(m_pPreview->GetSafeHwnd(), WM_PV_TOGGLEFULLSCREEN, 0, 0);
-}
-
-void QVCFullScreenBar::OnPrevious() {
-    if (m_transport.Previous()) ShowPreviewPath();
-}
-
-void QVCFullScreenBar::OnNext() {
-    if (m_transport.Next()) ShowPreviewPath();
+    CallPreview(m_pPreview, [](CPreviewCommands& preview) { preview.ExitFullScreen(); });
 }
 
 void QVCFullScreenBar::OnMute() {
     // The preview window inverts the sound's mute state and shows it here (ShowMute).
-    CallPreview([](CQVPreviewDlg& preview) { preview.ToggleMute(); });
+    CallPreview(m_pPreview, [](CPreviewCommands& preview) { preview.ToggleMute(); });
 }
 
 LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
@@ -233,8 +204,9 @@ LRESULT QVCFullScreenBar::OnHScroll(WPARAM wParam, LPARAM lParam) {
     const HWND hSlider = reinterpret_cast<HWND>(lParam);
     if (hSlider && hSlider == m_sliderVolume.m_hWnd) {
         const int nPos = m_sliderVolume.GetPos();
-        CallPreview(
-            [nPos](CQVPreviewDlg& preview) { preview.SetVolume(preview.GetSound().Range().FromSlider(nPos), TRUE); });
+        CallPreview(m_pPreview, [this, nPos](CPreviewCommands& preview) {
+            if (m_pSound) preview.SetVolume(m_pSound->Range().FromSlider(nPos), TRUE);
+        });
     }
     return Default();
 }

@@ -1,8 +1,8 @@
 // The control strip of full-screen mode: a top-most modeless dialog at the bottom of the screen
 // with the transport buttons, seek and volume sliders, the file's full path, the time text and
 // the file counter. It hides itself once the mouse has rested for two seconds; the preview window
-// shows it again. Every action goes to the preview window, which in turn tells the bar the
-// length, the position, the play state, the mute state and the counter.
+// shows it again. Every action goes to the preview window that made the bar, which in turn tells
+// the bar the shown file, the length, the position, the play state, the mute state and the counter.
 #pragma once
 #include "CButton.h"
 #include "CDialog.h"
@@ -11,17 +11,17 @@
 #include "MessageTable.h"
 #include "ResourceIds.h"
 #include "panels/CLBtnSliderCtrl.h"
+#include "panels/CPreviewCommands.h"
+#include "panels/PreviewState.h"
 #include "panels/CTransportStrip.h"
 #include "skin/CStaticEx.h"
 #include "skin/HookWndWC.h"
 
-class CQVPreviewDlg;
-
 class QVCFullScreenBar : public CDialog {
 public:
-    QVCFullScreenBar();
+    // pPreview: the window the bar's buttons act on; a bar without one only sets up its look.
+    explicit QVCFullScreenBar(CPreviewCommands* pPreview);
 
-    void SetPreview(CQVPreviewDlg* pPreview) { m_pPreview = pPreview; }
     // The modeless bar from its template; the preview window passes the desktop window.
     BOOL Create(CWnd* pParent);
     // The seek range in tenths of a second.
@@ -31,16 +31,16 @@ public:
     // Moves the thumb and shows position / length; nPos in tenths of a second.
     void UpdatePosition(int nPos) { m_transport.UpdatePosition(nPos); }
     int GetSeekPos() const { return m_sliderSeek.GetPos(); }
-    // The play and stop buttons from the preview window's play state.
-    void UpdatePlayState();
+    // The play and stop buttons for the preview window's play state.
+    void UpdatePlayState(int nPlayState) { m_transport.UpdatePlayState(nPlayState); }
     void SetCounterText(LPCWSTR pszText) { m_stcCounter.SetWindowText(pszText); }
     // Shows the path shortened to the label; its tip shows it whole.
     void SetFileName(LPCWSTR pszPath);
     // The sound's mute state on the mute button.
     void ShowMute(BOOL bMute) { m_btnMute.SetCheck(bMute ? BST_CHECKED : BST_UNCHECKED); }
-    // A file loaded while the bar is open (a host may load one at any time): its path and the
-    // controls of its kind of media.
-    void ShowLoadedFile();
+    // The file the bar opens on, or one loaded while it is open (a host may load one at any
+    // time): its path and the controls of its kind of media.
+    void ShowLoadedFile(const PreviewState& state);
     // With an unsaved crop the bar offers no other file: previous, next and the counter go.
     void HideNavigation();
     // The preview window restarts the hide countdown with these.
@@ -61,26 +61,22 @@ private:
     friend struct QVCFullScreenBarTestAccess;
     static const fw::MessageRow<QVCFullScreenBar> kMessages[];
 
-    void ShowMediaControls();
+    void ShowMediaControls(const PreviewState& state);
     // A photo has no transport: the bar loses the seek row, the buttons close up in its place and
     // the bottom edge stays; a video gets the template's layout back.
     void ArrangeRows(bool bPhoto);
     RECT ChildRect(int nID) const;
     void MoveChild(int nID, const RECT& rc);
-    void ShowVideoControls();
+    void ShowVideoControls(const PreviewState& state);
     // Mute and volume as the window's sound has them; neither without a mute control.
     void ShowSound();
-    // Runs fn(preview) with the preview window held alive; FALSE when there is no preview window,
-    // or when it or this bar's window is gone afterwards: the caller then touches nothing more.
-    template <class Fn>
-    BOOL CallPreview(Fn fn);
-    void ShowPreviewPath();
     CString TipTextFor(int nID) const;
     int ControlUnder(POINT ptClient) const;
 
     void OnExit();
-    void OnPrevious();
-    void OnNext();
+    // The preview window names the file the host chose on this bar.
+    void OnPrevious() { m_transport.Previous(); }
+    void OnNext() { m_transport.Next(); }
     void OnPlayPause() { m_transport.PlayPause(); }
     void OnStop() { m_transport.Stop(); }
     void OnSnapshot() { m_transport.Snapshot(); }
@@ -104,7 +100,9 @@ private:
     CStaticEx m_stcFileName;
     CStatic m_stcTime;
     CStatic m_stcCounter;
-    CQVPreviewDlg* m_pPreview = nullptr;
+    CPreviewCommands* const m_pPreview;
+    // The window's sound, as the preview window told it.
+    const CWindowSound* m_pSound = nullptr;
     CString m_strTipText;
     CString m_strFileName;
     CTransportStrip m_transport{*this,

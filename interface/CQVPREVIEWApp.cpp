@@ -4,8 +4,7 @@
 
 #include "CModuleState.h"
 #include "CompanionLibraries.h"
-#include "ResourceIds.h"
-#include "preview/CQVPreviewDlg.h"
+#include "interface/CHostedPreview.h"
 #include "skin/SkinMessages.h"
 
 namespace {
@@ -28,11 +27,11 @@ BOOL CQVPREVIEWApp::InitInstance() {
 
 int CQVPREVIEWApp::ExitInstance() {
     for (int i = 0; i < m_arrPreviewWnds.GetSize(); ++i) {
-        auto* pDlg = static_cast<CQVPreviewDlg*>(m_arrPreviewWnds[i]);
-        if (!pDlg) continue;
-        pDlg->ReleaseEngineForUnload();
-        pDlg->DestroyWindow();
-        CWnd::DeleteWhenIdle(pDlg);
+        CHostedPreview* pPreview = At(i);
+        if (!pPreview) continue;
+        pPreview->ReleaseEngineForUnload();
+        pPreview->DestroyWindow();
+        pPreview->DeleteWhenIdle();
     }
     m_arrPreviewWnds.RemoveAll();
     CompanionLibraries::ReleaseAll();
@@ -43,35 +42,31 @@ int CQVPREVIEWApp::ExitInstance() {
 }
 
 HWND CQVPREVIEWApp::CreatePreview(HWND hParent, const RECT&) {
-    auto* pDlg = new (std::nothrow) CQVPreviewDlg;
-    if (!pDlg) return nullptr;
-    if (!pDlg->Create(IDD_PREVIEW, CWnd::FromHandle(hParent)) || !pDlg->m_hWnd) {
-        delete pDlg;
-        return nullptr;
-    }
-    m_arrPreviewWnds.Add(pDlg);
-    return pDlg->m_hWnd;
+    CHostedPreview* pPreview = MakePreviewWindow(hParent);
+    if (!pPreview) return nullptr;
+    m_arrPreviewWnds.Add(pPreview);
+    return pPreview->Handle();
 }
 
 void CQVPREVIEWApp::DestroyPreview(HWND hWnd) {
     int nIndex = FindIndex(hWnd);
     if (nIndex < 0) return;
-    auto* pDlg = static_cast<CQVPreviewDlg*>(m_arrPreviewWnds[nIndex]);
+    CHostedPreview* pPreview = At(nIndex);
     m_arrPreviewWnds.RemoveAt(nIndex);
-    pDlg->DestroyWindow();
+    pPreview->DestroyWindow();
     // A handler of this window may still be on the stack (the host destroys from its callback).
-    CWnd::DeleteWhenIdle(pDlg);
+    pPreview->DeleteWhenIdle();
 }
 
-CQVPreviewDlg* CQVPREVIEWApp::FindPreview(HWND hWnd) const {
+CHostedPreview* CQVPREVIEWApp::FindPreview(HWND hWnd) const {
     int nIndex = FindIndex(hWnd);
-    return nIndex < 0 ? nullptr : static_cast<CQVPreviewDlg*>(m_arrPreviewWnds[nIndex]);
+    return nIndex < 0 ? nullptr : At(nIndex);
 }
 
 int CQVPREVIEWApp::FindIndex(HWND hWnd) const {
     for (int i = 0; i < m_arrPreviewWnds.GetSize(); ++i) {
-        auto* pDlg = static_cast<CQVPreviewDlg*>(m_arrPreviewWnds[i]);
-        if (pDlg && pDlg->m_hWnd == hWnd) return i;
+        CHostedPreview* pPreview = At(i);
+        if (pPreview && pPreview->Handle() == hWnd) return i;
     }
     return -1;
 }

@@ -6,7 +6,7 @@
 #include "CResourceLoader.h"
 #include "resloader/QVLoadRs.h"
 
-class CQVPreviewDlg;
+class CHostedPreview;
 
 class CQVPREVIEWApp : public CWinApp {
 public:
@@ -19,15 +19,18 @@ public:
     void DestroyPreview(HWND hWnd);
     // The first registered window whose handle equals hWnd (a NULL handle finds a window that
     // Windows has already destroyed); NULL when none matches.
-    CQVPreviewDlg* FindPreview(HWND hWnd) const;
+    CHostedPreview* FindPreview(HWND hWnd) const;
 
     HMODULE m_hResDll = nullptr;
-    CPtrArray m_arrPreviewWnds;
     tagQVMUIAWARERESOURCELIBRARYINFO m_resInfo = {};
 
 private:
-    CResourceLoader m_resLoader;
+    CHostedPreview* At(int nIndex) const { return static_cast<CHostedPreview*>(m_arrPreviewWnds[nIndex]); }
     int FindIndex(HWND hWnd) const;
+
+    CResourceLoader m_resLoader;
+    // The one registry of the library's windows, which owns them.
+    CPtrArray m_arrPreviewWnds;
 };
 
 CQVPREVIEWApp& TheApp();

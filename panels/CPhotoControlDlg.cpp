@@ -3,6 +3,7 @@
 #include "ResourceIds.h"
 #include "panels/PanelSkin.h"
 #include "panels/PreviewCall.h"
+#include "panels/PreviewState.h"
 
 const fw::MessageRow<CPhotoControlDlg> CPhotoControlDlg::kMessages[] = {
     fw::OnCommand(IDC_FIT, &CPhotoControlDlg::OnFit),           fw::OnCommand(IDC_ZOOM, &CPhotoControlDlg::OnZoom),
@@ -11,7 +12,8 @@ const fw::MessageRow<CPhotoControlDlg> CPhotoControlDlg::kMessages[] = {
     fw::OnMessage(WM_DESTROY, &CPhotoControlDlg::OnDestroy),
 };
 
-CPhotoControlDlg::CPhotoControlDlg() : CDialog(IDD_PHOTOCONTROLS) {}
+CPhotoControlDlg::CPhotoControlDlg(CPreviewCommands* pPreview)
+    : CDialog(IDD_PHOTOCONTROLS), m_pPreview(pPreview), m_nFitMode(PV_FIT_WINDOW) {}
 
 BOOL CPhotoControlDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -31,7 +33,6 @@ BOOL CPhotoControlDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitPanelSkin(*this, L"{7E927CC6-2F4D-46d5-B230-C2A78E5EC916}", m_hookWnd, "IDD_DIALOG_PHOTOCONTROLS.ini",
                   SkinSlot::PhotoControl, m_toolTip);
-    RefreshZoomButton();
     const ControlTip kTips[] = {
         {IDC_ZOOM, IDS_ZOOM}, {IDC_CROP, IDS_CROP}, {IDC_PREVIOUS, IDS_PREVIOUS}, {IDC_NEXT, IDS_NEXT}};
     AddControlTips(*this, m_toolTip, kTips);
@@ -49,9 +50,7 @@ LRESULT CPhotoControlDlg::OnDestroy(WPARAM, LPARAM) {
     return Default();
 }
 
-void CPhotoControlDlg::RefreshZoomButton() {
-    if (CQVPreviewDlg* pPreview = ParentPreview(m_hWnd)) SetZoomButton(pPreview->GetFitMode() == PV_FIT_ACTUALSIZE);
-}
+void CPhotoControlDlg::RefreshZoomButton() { SetZoomButton(m_nFitMode == PV_FIT_ACTUALSIZE); }
 
 void CPhotoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
 
@@ -63,35 +62,31 @@ void CPhotoControlDlg::EnablePictureTools(BOOL bEnable) {
 void CPhotoControlDlg::SetCounterText(LPCWSTR pszText) { SetDlgItemText(IDC_COUNTER, pszText); }
 
 void CPhotoControlDlg::OnFit() {
-    CallPreview(ParentPreview(m_hWnd), [this](CQVPreviewDlg& preview) {
-        // Read before the toggle: the button then offers the mode the toggle leaves.
-        SetZoomButton(preview.GetFitMode() == PV_FIT_WINDOW);
+    CallPreview(PanelPreview(m_pPreview, m_hWnd), [this](CPreviewCommands& preview) {
+        // Before the toggle: the button then offers the mode the toggle leaves.
+        SetZoomButton(m_nFitMode == PV_FIT_WINDOW);
         preview.ToggleFitMode();
     });
 }
 
 void CPhotoControlDlg::OnZoom() {
-    CallPreview(ParentPreview(m_hWnd), [this](CQVPreviewDlg& preview) {
+    CallPreview(PanelPreview(m_pPreview, m_hWnd), [this](CPreviewCommands& preview) {
         RECT rcButton;
         m_btnZoom.GetWindowRect(&rcButton);
-        preview.ShowZoomPopup(&rcButton);
+        preview.ShowZoomPopup(rcButton);
     });
 }
 
-void CPhotoControlDlg::OnPrevious() {
-    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) {
-        preview.Stop();
-        if (!preview.IsGone()) preview.ShowPrevious();
-    });
-}
+void CPhotoControlDlg::OnPrevious() { StopAndShow(&CPreviewCommands::ShowPrevious); }
 
-void CPhotoControlDlg::OnNext() {
-    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) {
-        preview.Stop();
-        if (!preview.IsGone()) preview.ShowNext();
-    });
+void CPhotoControlDlg::OnNext() { StopAndShow(&CPreviewCommands::ShowNext); }
+
+void CPhotoControlDlg::StopAndShow(void (CPreviewCommands::*pfnShow)()) {
+    CPreviewCommands* pPreview = PanelPreview(m_pPreview, m_hWnd);
+    if (CallPreview(pPreview, [](CPreviewCommands& preview) { preview.Stop(); }))
+        CallPreview(pPreview, [pfnShow](CPreviewCommands& preview) { (preview.*pfnShow)(); });
 }
 
 void CPhotoControlDlg::OnCrop() {
-    CallPreview(ParentPreview(m_hWnd), [](CQVPreviewDlg& preview) { preview.BeginCrop(); });
+    CallPreview(PanelPreview(m_pPreview, m_hWnd), [](CPreviewCommands& preview) { preview.BeginCrop(); });
 }

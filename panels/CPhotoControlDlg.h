@@ -1,22 +1,25 @@
 // The strip of buttons shown with a photo: previous and next file, fit / actual size, the zoom
-// popup, crop, and the file counter. Every click goes to the preview window, found as the
-// panel's parent; the panel keeps no media state of its own.
+// popup, crop, and the file counter. Every click goes to the preview window that made the panel,
+// while the panel is its child; the window tells the panel its fit mode.
 #pragma once
 #include "CButton.h"
 #include "ResourceIds.h"
 #include "CDialog.h"
 #include "MessageTable.h"
+#include "panels/CPreviewCommands.h"
 #include "panels/StripLayout.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
 class CPhotoControlDlg : public CDialog {
 public:
-    CPhotoControlDlg();
+    explicit CPhotoControlDlg(CPreviewCommands* pPreview);
 
     // Creates the modeless panel as a child of the preview window.
     BOOL CreatePanel(HWND hwndPreview);
-    // Redraws the fit button from the preview window's fit mode.
+    // The preview window's fit mode, which a click on the fit button leaves.
+    void SetFitMode(int nFitMode) { m_nFitMode = nFitMode; }
+    // Redraws the fit button from that fit mode.
     void RefreshZoomButton();
     // The zoom and crop buttons work only on a picture whose size is known.
     void EnablePictureTools(BOOL bEnable);
@@ -36,9 +39,13 @@ private:
     void OnZoom();
     void OnPrevious();
     void OnNext();
+    // Stops playback, then asks for the other file unless the host destroyed the window meanwhile.
+    void StopAndShow(void (CPreviewCommands::*pfnShow)());
     void OnCrop();
     LRESULT OnDestroy(WPARAM, LPARAM);
 
+    CPreviewCommands* const m_pPreview;
+    int m_nFitMode;
     CButton m_btnZoom;
     HookWndWC m_hookWnd;
     CToolTipCtrlEx m_toolTip;

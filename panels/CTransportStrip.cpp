@@ -2,6 +2,7 @@
 
 #include "panels/PlayTime.h"
 #include "panels/PreviewCall.h"
+#include "panels/PreviewState.h"
 #include "skin/SkinMessages.h"
 
 namespace {
@@ -15,8 +16,8 @@ bool IsSeekingCode(int nCode) {
 
 }  // namespace
 
-CTransportStrip::CTransportStrip(CWnd& owner, CSliderCtrl& seek, CQVPreviewDlg* const& pPreview,
-                                 const Controls& controls, CToolTipCtrlEx* pTimeTip)
+CTransportStrip::CTransportStrip(CWnd& owner, CSliderCtrl& seek, CPreviewCommands* pPreview, const Controls& controls,
+                                 CToolTipCtrlEx* pTimeTip)
     : m_owner(owner), m_sliderSeek(seek), m_pPreview(pPreview), m_controls(controls), m_pTimeTip(pTimeTip) {}
 
 void CTransportStrip::SetLength(int nStart, int nLength) {
@@ -46,9 +47,8 @@ void CTransportStrip::SetTimeText(LPCWSTR pszText) {
     if (m_pTimeTip) m_pTimeTip->UpdateControlTipText(m_owner.GetDlgItem(m_controls.nTime), pszText);
 }
 
-void CTransportStrip::UpdatePlayState() {
+void CTransportStrip::UpdatePlayState(int nState) {
     if (!m_pPreview) return;
-    const int nState = m_pPreview->GetPlayState();
     const bool bPlaying = nState == PV_PLAY_PLAYING;
     if (CWnd* pPlay = m_owner.GetDlgItem(m_controls.nPlayPause)) {
         if (m_controls.look == PlayLook::Picture)
@@ -68,7 +68,7 @@ void CTransportStrip::OnHScroll(WPARAM wParam, LPARAM lParam) {
     // Without a length the slider is hidden and has nothing to seek.
     if (!IsSeekingCode(LOWORD(wParam)) || m_nLength == 0 || reinterpret_cast<HWND>(lParam) != m_sliderSeek.m_hWnd)
         return;
-    CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
+    CallPreview(m_pPreview, [this](CPreviewCommands& preview) {
         unsigned int nPos = static_cast<unsigned int>(m_sliderSeek.GetPos());
         if (nPos > m_nLength) nPos = m_nLength;
         m_bSeeking = TRUE;
@@ -80,30 +80,25 @@ void CTransportStrip::OnHScroll(WPARAM wParam, LPARAM lParam) {
 template <class Fn>
 BOOL CTransportStrip::Forward(Fn fn) {
     const HWND hOwner = m_owner.m_hWnd;
-    BOOL bStayed = FALSE;
-    CallPreview(m_pPreview, [&](CQVPreviewDlg& preview) {
-        fn(preview);
-        bStayed = !preview.IsGone();
-    });
-    return bStayed && hOwner && m_owner.m_hWnd == hOwner;
+    return CallPreview(m_pPreview, fn) && hOwner && m_owner.m_hWnd == hOwner;
 }
 
 BOOL CTransportStrip::Previous() {
-    return Forward([](CQVPreviewDlg& preview) { preview.ShowPrevious(); });
+    return Forward([](CPreviewCommands& preview) { preview.ShowPrevious(); });
 }
 
 BOOL CTransportStrip::PlayPause() {
-    return Forward([](CQVPreviewDlg& preview) { preview.TogglePlayPause(); });
+    return Forward([](CPreviewCommands& preview) { preview.TogglePlayPause(); });
 }
 
 BOOL CTransportStrip::Stop() {
-    return Forward([](CQVPreviewDlg& preview) { preview.Stop(); });
+    return Forward([](CPreviewCommands& preview) { preview.Stop(); });
 }
 
 BOOL CTransportStrip::Next() {
-    return Forward([](CQVPreviewDlg& preview) { preview.ShowNext(); });
+    return Forward([](CPreviewCommands& preview) { preview.ShowNext(); });
 }
 
 BOOL CTransportStrip::Snapshot() {
-    return Forward([](CQVPreviewDlg& preview) { preview.SnapshotVideo(); });
+    return Forward([](CPreviewCommands& preview) { preview.SnapshotVideo(); });
 }

@@ -5,9 +5,8 @@
 #pragma once
 #include "CSliderCtrl.h"
 #include "CWnd.h"
+#include "panels/CPreviewCommands.h"
 #include "skin/CToolTipCtrlEx.h"
-
-class CQVPreviewDlg;
 
 class CTransportStrip {
 public:
@@ -21,9 +20,9 @@ public:
         PlayLook look;
     };
 
-    // pPreview is the owner's own pointer to its preview window, read at every use; pTimeTip, when
-    // given, repeats the time text as the label's tip.
-    CTransportStrip(CWnd& owner, CSliderCtrl& seek, CQVPreviewDlg* const& pPreview, const Controls& controls,
+    // pPreview: the owner's preview window; pTimeTip, when given, repeats the time text as the
+    // label's tip.
+    CTransportStrip(CWnd& owner, CSliderCtrl& seek, CPreviewCommands* pPreview, const Controls& controls,
                     CToolTipCtrlEx* pTimeTip);
     CTransportStrip(const CTransportStrip&) = delete;
     CTransportStrip& operator=(const CTransportStrip&) = delete;
@@ -34,8 +33,8 @@ public:
     void HideSeek();
     // Moves the thumb and shows position / length; nPos in tenths of a second.
     void UpdatePosition(int nPos);
-    // The play/pause button and the stop button from the preview window's play state.
-    void UpdatePlayState();
+    // The play/pause button and the stop button for the preview window's play state.
+    void UpdatePlayState(int nState);
     // The seek part of WM_HSCROLL: the seeking codes from the seek slider hand its position to the
     // preview window.
     void OnHScroll(WPARAM wParam, LPARAM lParam);
@@ -55,7 +54,7 @@ private:
 
     CWnd& m_owner;
     CSliderCtrl& m_sliderSeek;
-    CQVPreviewDlg* const& m_pPreview;
+    CPreviewCommands* const m_pPreview;
     const Controls m_controls;
     CToolTipCtrlEx* const m_pTimeTip;
     // The slider's maximum; 0 while no length is known.

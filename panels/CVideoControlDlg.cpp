@@ -5,6 +5,7 @@
 #include "panels/PanelSkin.h"
 #include "panels/CWindowSound.h"
 #include "panels/PreviewCall.h"
+#include "panels/PreviewState.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ const fw::MessageRow<CVideoControlDlg> CVideoControlDlg::kMessages[] = {
     fw::OnCommand(IDC_VOLUME, &CVideoControlDlg::OnVolume),
 };
 
-CVideoControlDlg::CVideoControlDlg(CWindowSound& sound) : CDialog(IDD_VIDEOCONTROLS), m_sound(sound) {}
+CVideoControlDlg::CVideoControlDlg(CPreviewCommands* pPreview, CWindowSound& sound)
+    : CDialog(IDD_VIDEOCONTROLS), m_sound(sound), m_pPreview(pPreview), m_nFitMode(PV_FIT_WINDOW) {}
 
 BOOL CVideoControlDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -39,7 +41,6 @@ void CVideoControlDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVideoControlDlg::CreatePanel(HWND hwndPreview) {
-    m_pPreview = CQVPreviewDlg::FromWindow(hwndPreview);
     return Create(IDD_VIDEOCONTROLS, CWnd::FromHandle(hwndPreview));
 }
 
@@ -47,7 +48,6 @@ BOOL CVideoControlDlg::OnInitDialog() {
     BOOL bResult = CDialog::OnInitDialog();
     InitPanelSkin(*this, L"{9B561306-6516-4192-803C-D999C9DA0D5E}", m_hookWnd, "IDD_DIALOG_VIDEOCONTROLS.ini",
                   SkinSlot::VideoControl, m_toolTip);
-    RefreshZoomButton();
     InitMixer();
     const ControlTip kTips[] = {{IDC_PREVIOUS, IDS_PREVIOUS}, {IDC_PLAYPAUSE, IDS_PLAYPAUSE},
                                 {IDC_STOP, IDS_STOP},         {IDC_NEXT, IDS_NEXT},
@@ -55,7 +55,6 @@ BOOL CVideoControlDlg::OnInitDialog() {
     AddControlTips(*this, m_toolTip, kTips);
     AddLabelTool(IDC_TIME);
     AddLabelTool(IDC_COUNTER);
-    UpdatePlayState();
     return bResult;
 }
 
@@ -111,9 +110,7 @@ void CVideoControlDlg::SetCounterText(LPCWSTR pszText) {
     m_toolTip.UpdateControlTipText(GetDlgItem(IDC_COUNTER), pszText);
 }
 
-void CVideoControlDlg::RefreshZoomButton() {
-    if (m_pPreview) SetZoomButton(m_pPreview->GetFitMode() == PV_FIT_ACTUALSIZE);
-}
+void CVideoControlDlg::RefreshZoomButton() { SetZoomButton(m_nFitMode == PV_FIT_ACTUALSIZE); }
 
 void CVideoControlDlg::SetZoomButton(BOOL bOfferFit) { ::SetZoomButton(*this, m_toolTip, bOfferFit); }
 
@@ -123,15 +120,15 @@ LRESULT CVideoControlDlg::OnHScroll(WPARAM wParam, LPARAM lParam) {
 }
 
 void CVideoControlDlg::OnFit() {
-    CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
-        // Read before the toggle: the button then offers the mode the toggle leaves.
-        SetZoomButton(preview.GetFitMode() == PV_FIT_WINDOW);
+    CallPreview(m_pPreview, [this](CPreviewCommands& preview) {
+        // Before the toggle: the button then offers the mode the toggle leaves.
+        SetZoomButton(m_nFitMode == PV_FIT_WINDOW);
         preview.ToggleFitMode();
     });
 }
 
 void CVideoControlDlg::OnVolume() {
-    CallPreview(m_pPreview, [this](CQVPreviewDlg& preview) {
+    CallPreview(m_pPreview, [this](CPreviewCommands& preview) {
         RECT rcButton;
         m_btnVolume.GetWindowRect(&rcButton);
         // The check shows the mute state, whatever the click did to it.

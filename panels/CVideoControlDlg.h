@@ -9,17 +9,17 @@
 #include "CSliderCtrl.h"
 #include "MessageTable.h"
 #include "panels/StripLayout.h"
+#include "panels/CPreviewCommands.h"
 #include "panels/CTransportStrip.h"
 #include "skin/CToolTipCtrlEx.h"
 #include "skin/HookWndWC.h"
 
-class CQVPreviewDlg;
 class CWindowSound;
 
 class CVideoControlDlg : public CDialog {
 public:
     // The panel opens the window's sound when it initialises and closes it with its window.
-    explicit CVideoControlDlg(CWindowSound& sound);
+    CVideoControlDlg(CPreviewCommands* pPreview, CWindowSound& sound);
 
     // Creates the modeless panel as a child of the preview window, which it then calls.
     BOOL CreatePanel(HWND hwndPreview);
@@ -27,9 +27,11 @@ public:
     void SetLength(int nStart, int nLength) { m_transport.SetLength(nStart, nLength); }
     // Moves the thumb and shows position / length; nPos in tenths of a second.
     void UpdatePosition(int nPos) { m_transport.UpdatePosition(nPos); }
-    // The play/pause picture and the stop button from the preview window's play state.
-    void UpdatePlayState() { m_transport.UpdatePlayState(); }
-    // Redraws the fit button from the preview window's fit mode.
+    // The play/pause picture and the stop button for the preview window's play state.
+    void UpdatePlayState(int nPlayState) { m_transport.UpdatePlayState(nPlayState); }
+    // The preview window's fit mode, which a click on the fit button leaves.
+    void SetFitMode(int nFitMode) { m_nFitMode = nFitMode; }
+    // Redraws the fit button from that fit mode.
     void RefreshZoomButton();
     // For a video without a known length: no slider and no time text.
     void HideSeek() { m_transport.HideSeek(); }
@@ -77,7 +79,8 @@ private:
     HookWndWC m_hookWnd;
     CWindowSound& m_sound;
     CToolTipCtrlEx m_toolTip;
-    CQVPreviewDlg* m_pPreview = nullptr;
+    CPreviewCommands* const m_pPreview;
+    int m_nFitMode;
     CTransportStrip m_transport{*this,
                                 m_sliderSeek,
                                 m_pPreview,

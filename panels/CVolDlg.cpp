@@ -19,8 +19,8 @@ const fw::MessageRow<CVolDlg> CVolDlg::kMessages[] = {
     fw::OnCommand(IDC_MUTE, &CVolDlg::OnMute),
 };
 
-CVolDlg::CVolDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom)
-    : CSliderPopup(kLook, pParent, nLeft, nTop, nRight, nBottom) {}
+CVolDlg::CVolDlg(CPreviewCommands* pPreview, CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom)
+    : CSliderPopup(kLook, pParent, nLeft, nTop, nRight, nBottom), m_pPreview(pPreview) {}
 
 BOOL CVolDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -37,7 +37,7 @@ void CVolDlg::UpdateVolumeTip(DWORD dwValue) { ShowTip(m_range.Percent(dwValue))
 void CVolDlg::OnSliderMoved(int nPos) {
     const DWORD dwValue = m_range.FromSlider(nPos);
     UpdateVolumeTip(dwValue);
-    CallPreview(m_pPreview, [dwValue](CQVPreviewDlg& preview) { preview.SetVolume(dwValue, TRUE); });
+    CallPreview(m_pPreview, [dwValue](CPreviewCommands& preview) { preview.SetVolume(dwValue, TRUE); });
 }
 
 // A press on the volume button takes the activation before its click arrives: without this, the
@@ -58,7 +58,7 @@ BOOL CVolDlg::TakeClosedByButtonPress() {
 
 // The preview window inverts the sound's mute state and shows it here (ShowMute).
 void CVolDlg::OnMute() {
-    CallPreview(m_pPreview, [](CQVPreviewDlg& preview) { preview.ToggleMute(); });
+    CallPreview(m_pPreview, [](CPreviewCommands& preview) { preview.ToggleMute(); });
 }
 
 void CVolDlg::ShowMute(BOOL bMute) {

@@ -1,19 +1,16 @@
 // The volume popup: its slider, top end the loudest, and a mute button, both acting on the system
 // mixer through the preview window. Opened above the video panel's volume button.
 #pragma once
+#include "panels/CPreviewCommands.h"
 #include "panels/CSliderPopup.h"
 #include "panels/VolumeRange.h"
 
-class CQVPreviewDlg;
-
 class CVolDlg : public CSliderPopup {
 public:
-    // The rectangle is the volume button's, in screen coordinates.
-    CVolDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom);
+    // pPreview: the window that the slider and the mute button act through. The rectangle is the
+    // volume button's, in screen coordinates.
+    CVolDlg(CPreviewCommands* pPreview, CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom);
 
-    // The preview window that the slider and the mute button act through; set right after
-    // construction.
-    void SetPreview(CQVPreviewDlg* pPreview) { m_pPreview = pPreview; }
     // The mixer's volume control bounds, which the slider's fixed scale spans.
     void SetVolumeRange(const VolumeRange& range) { m_range = range; }
     // Shows a volume in the control's units on the slider and, in percent, in its tip.
@@ -35,7 +32,7 @@ private:
 
     void OnMute();
 
-    CQVPreviewDlg* m_pPreview = nullptr;
+    CPreviewCommands* const m_pPreview;
     VolumeRange m_range;
     DWORD m_dwClosedByPressAt = 0;  // tick count of that press; 0: none
 };

@@ -10,8 +10,8 @@ const CSliderPopup::Look kLook = {
     20};
 }  // namespace
 
-CZoomDlg::CZoomDlg(CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom)
-    : CSliderPopup(kLook, pParent, nLeft, nTop, nRight, nBottom) {}
+CZoomDlg::CZoomDlg(CPreviewCommands* pPreview, CWnd* pParent, int nLeft, int nTop, int nRight, int nBottom)
+    : CSliderPopup(kLook, pParent, nLeft, nTop, nRight, nBottom), m_pPreview(pPreview) {}
 
 void CZoomDlg::SetZoomPos(int nPercent) {
     if (ShowSliderValue(nPercent)) UpdateZoomTip(nPercent);
@@ -19,8 +19,5 @@ void CZoomDlg::SetZoomPos(int nPercent) {
 
 void CZoomDlg::OnSliderMoved(int nPercent) {
     UpdateZoomTip(nPercent);
-    CallPreview(m_pPreview, [nPercent](CQVPreviewDlg& preview) {
-        preview.SetSizePercent(nPercent);
-        preview.Zoom(nPercent);
-    });
+    CallPreview(m_pPreview, [nPercent](CPreviewCommands& preview) { preview.ZoomToPercent(nPercent); });
 }

@@ -1,3 +1,5 @@
 #include "panels/PreviewCall.h"
 
-CQVPreviewDlg* ParentPreview(HWND hPanel) { return hPanel ? CQVPreviewDlg::FromWindow(::GetParent(hPanel)) : nullptr; }
+CPreviewCommands* PanelPreview(CPreviewCommands* pPreview, HWND hPanel) {
+    return pPreview && !pPreview->IsGone() && pPreview->IsParentOf(hPanel) ? pPreview : nullptr;
+}

@@ -1,9 +1,7 @@
 // Construction, layout and destruction of the preview window.
 #include "CQVPreviewDlg.h"
 
-#include <algorithm>
 #include <new>
-#include <vector>
 
 #include "ResourceIds.h"
 #include "engine/EngineMessages.h"
@@ -20,23 +18,27 @@ UINT WM_PV_CLOSEPOPUP = 0;
 
 void RegisterPreviewMessages() { WM_PV_CLOSEPOPUP = ::RegisterWindowMessageW(L"VIEWHOST close popup dialog notify"); }
 
+CHostedPreview* MakePreviewWindow(HWND hParent) {
+    auto* pDlg = new (std::nothrow) CQVPreviewDlg;
+    if (!pDlg) return nullptr;
+    if (!pDlg->Create(IDD_PREVIEW, CWnd::FromHandle(hParent)) || !pDlg->m_hWnd) {
+        delete pDlg;
+        return nullptr;
+    }
+    return pDlg;
+}
+
 namespace {
 const COLORREF kDefaultBackground = 0x222222;
 // At set-up the engine window is this much narrower than the drawing area, until the first resize.
 const int kInitialWidthReduction = 8;
 
-// Every preview window object of this copy of the library, so that a panel can tell its parent
-// really is one before it calls it.
-std::vector<CQVPreviewDlg*>& LivePreviews() {
-    static std::vector<CQVPreviewDlg*> previews;
-    return previews;
-}
-
-// Constructs a panel and creates its window; a panel that cannot be made stays null.
+// Constructs a panel that calls pPreview and creates its window; a panel that cannot be made
+// stays null.
 template <class Panel, class... Args>
-Panel* MakePanel(HWND hwndPreview, Args&... args) {
-    Panel* pPanel = new (std::nothrow) Panel(args...);
-    if (pPanel) pPanel->CreatePanel(hwndPreview);
+Panel* MakePanel(CQVPreviewDlg* pPreview, Args&... args) {
+    Panel* pPanel = new (std::nothrow) Panel(pPreview, args...);
+    if (pPanel) pPanel->CreatePanel(pPreview->m_hWnd);
     return pPanel;
 }
 
@@ -69,22 +71,11 @@ const fw::MessageRow<CQVPreviewDlg> CQVPreviewDlg::kMessages[] = {
     fw::OnMessage(WM_DESTROY, &CQVPreviewDlg::OnDestroy),
 };
 
-CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW), m_pSound(new CWindowSound) { LivePreviews().push_back(this); }
+CQVPreviewDlg::CQVPreviewDlg() : CDialog(IDD_PREVIEW), m_pSound(new CWindowSound) {}
 
-CQVPreviewDlg::~CQVPreviewDlg() {
-    auto& previews = LivePreviews();
-    previews.erase(std::remove(previews.begin(), previews.end(), this), previews.end());
-    CloseZoomPopup();
-    CloseVolumePopup();
-    DeletePanels();
-}
+CQVPreviewDlg::~CQVPreviewDlg() { TearDown(); }
 
-CQVPreviewDlg* CQVPreviewDlg::FromWindow(HWND hWnd) {
-    if (!hWnd) return nullptr;
-    for (CQVPreviewDlg* pPreview : LivePreviews())
-        if (pPreview->m_hWnd == hWnd) return pPreview;
-    return nullptr;
-}
+BOOL CQVPreviewDlg::IsParentOf(HWND hChild) const { return m_hWnd && hChild && ::GetParent(hChild) == m_hWnd; }
 
 BOOL CQVPreviewDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return fw::Dispatch(this, kMessages, message, wParam, lParam, pResult) ||
@@ -109,7 +100,7 @@ BOOL CQVPreviewDlg::OnInitDialog() {
     m_toolTip.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX);
     m_toolTip.AddControlTool(GetDlgItem(IDC_CLOSE_PREVIEW), strTip);
 
-    m_nFitMode = PV_FIT_WINDOW;
+    SetFitMode(PV_FIT_WINDOW);
     m_pSettings.reset(new (std::nothrow) QVSettingsInfo);
     if (!m_pSettings || !LoadSettings()) return FALSE;
 
@@ -129,10 +120,7 @@ BOOL CQVPreviewDlg::OnInitDialog() {
 
 LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
     if (!m_bInitialized) return 0;
-    if (!IsWindowVisible()) {
-        CloseZoomPopup();
-        CloseVolumePopup();
-    }
+    if (!IsWindowVisible()) ClosePopups();
     m_rcView = ControlRectInClient(IDC_VIEW_AREA);
     if (m_pEngine) PlaceEngineWindow(0);
     m_rcPanel = ControlRectInClient(IDC_PANEL_AREA);
@@ -145,12 +133,25 @@ LRESULT CQVPreviewDlg::OnSize(WPARAM, LPARAM) {
 }
 
 void CQVPreviewDlg::CreatePanels() {
-    m_pPhotoPanel = MakePanel<CPhotoControlDlg>(m_hWnd);
-    m_pVideoPanel = MakePanel<CVideoControlDlg>(m_hWnd, *m_pSound);
-    m_pCropDlg = MakePanel<CCropApplyDlg>(m_hWnd);
+    m_pPhotoPanel = MakePanel<CPhotoControlDlg>(this);
+    m_pVideoPanel = MakePanel<CVideoControlDlg>(this, *m_pSound);
+    m_pCropDlg = MakePanel<CCropApplyDlg>(this);
+    // The panels start from the window's state.
+    SetFitMode(m_nFitMode);
+    if (m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
+    if (m_pVideoPanel) {
+        m_pVideoPanel->RefreshZoomButton();
+        m_pVideoPanel->UpdatePlayState(m_nPlayState);
+    }
 }
 
-void CQVPreviewDlg::DeletePanels() {
+void CQVPreviewDlg::SetFitMode(int nFitMode) {
+    m_nFitMode = nFitMode;
+    if (m_pPhotoPanel) m_pPhotoPanel->SetFitMode(nFitMode);
+    if (m_pVideoPanel) m_pVideoPanel->SetFitMode(nFitMode);
+}
+
+void CQVPreviewDlg::DeletePanelsAndBar() {
     DestroyPanel(m_pPhotoPanel);
     DestroyPanel(m_pVideoPanel);
     DestroyPanel(m_pCropDlg);
@@ -171,8 +172,7 @@ void CQVPreviewDlg::MovePanel(CWnd* pPanel, UINT nShowFlag) {
 }
 
 LRESULT CQVPreviewDlg::OnClosePopups(WPARAM, LPARAM) {
-    CloseZoomPopup();
-    CloseVolumePopup();
+    ClosePopups();
     return 0;
 }
 
@@ -197,31 +197,29 @@ void CQVPreviewDlg::InvalidateChildren() {
 
 BOOL CQVPreviewDlg::DestroyWindow() {
     SaveSettings();
-    if (GetStatus() == PV_STATUS_PLAYING) Stop();
-    if (m_pEngine) m_pEngine->UnloadFile();
-    CloseZoomPopup();
-    CloseVolumePopup();
-    DeletePanels();
-    // The engine binding goes first: its window belongs to this one.
-    m_pEngine.reset();
+    TearDown();
     m_pSettings.reset();
     return m_hWnd ? CDialog::DestroyWindow() : FALSE;
 }
 
-// The registry keeps the entry of a window that Windows destroyed. Full screen is left, the popups
-// and the tooltip (a popup of the host's top-level window) are closed and the engine's window is
-// released (our own DestroyWindow and an unload have released the engine already).
+// The registry keeps the entry of a window that Windows destroyed. Full screen is left and the
+// tooltip (a popup of the host's top-level window) is closed before the rest goes.
 LRESULT CQVPreviewDlg::OnDestroy(WPARAM, LPARAM) {
     LeaveFullScreen();
-    CloseZoomPopup();
-    CloseVolumePopup();
     m_toolTip.DestroyWindow();
+    TearDown();
+    return Default();
+}
+
+void CQVPreviewDlg::TearDown() {
     if (m_pEngine) {
         if (GetStatus() == PV_STATUS_PLAYING) Stop();
         m_pEngine->UnloadFile();
-        m_pEngine.reset();
     }
-    return Default();
+    ClosePopups();
+    DeletePanelsAndBar();
+    // Before the dialog's own window, to which the engine's window belongs.
+    m_pEngine.reset();
 }
 
 void CQVPreviewDlg::ReleaseEngineForUnload() {

@@ -7,6 +7,9 @@
 #include "CString.h"
 #include "MessageTable.h"
 #include "QVPreview.h"
+#include "interface/CHostedPreview.h"
+#include "panels/CPreviewCommands.h"
+#include "panels/PreviewState.h"
 #include "settings/QVMediaExtensions.h"
 #include "skin/CStaticEx.h"
 #include "skin/CToolTipCtrlEx.h"
@@ -22,12 +25,6 @@ class CZoomDlg;
 class CVolDlg;
 class CWindowSound;
 
-// Media types, decided by the file's extension.
-enum { PV_MEDIA_NONE = 0, PV_MEDIA_VIDEO = 1, PV_MEDIA_PHOTO = 2 };
-// Play states.
-enum { PV_PLAY_PLAYING = 0, PV_PLAY_PAUSED = 1, PV_PLAY_STOPPED = 2 };
-// Fit modes: a wheel zoom counts as fitted, so that the next toggle goes to actual size.
-enum { PV_FIT_ACTUALSIZE = 0, PV_FIT_WINDOW = 1 };
 // Results of the question about an unsaved crop.
 enum {
     PV_CROP_CANCELLED = 0,      // nothing changed; the caller stops what it was doing
@@ -38,12 +35,11 @@ enum {
 
 // "VIEWHOST close popup dialog notify", registered when the library starts.
 extern UINT WM_PV_CLOSEPOPUP;
-void RegisterPreviewMessages();
 
 // Members that only the window and its tests touch; the tests reach them through this.
 struct CQVPreviewDlgTestAccess;
 
-class CQVPreviewDlg : public CDialog {
+class CQVPreviewDlg : public CDialog, public CHostedPreview, public CPreviewCommands {
 public:
     CQVPreviewDlg();
     ~CQVPreviewDlg() override;
@@ -52,72 +48,71 @@ public:
     // Before DestroyWindow when our library is unloaded with the window open: nothing that waits
     // for another thread may run then (the loader lock is held), so the engine's window is left
     // to the host's message loop instead of being torn down with this one.
-    void ReleaseEngineForUnload();
+    void ReleaseEngineForUnload() override;
+    HWND Handle() const override { return m_hWnd; }
+    void DeleteWhenIdle() override { CWnd::DeleteWhenIdle(this); }
 
-    // The live preview window of this library whose window is hWnd; NULL for any other window.
-    static CQVPreviewDlg* FromWindow(HWND hWnd);
     // TRUE once the window is destroyed (the host may do so from inside any callback); a caller
     // that holds the object alive must then touch nothing of it.
-    BOOL IsGone() const { return m_hWnd == nullptr; }
+    BOOL IsGone() const override { return m_hWnd == nullptr; }
+    CWnd::KeepAlive HoldAlive() override { return CWnd::KeepAlive(this); }
+    BOOL IsParentOf(HWND hChild) const override;
 
     // Media and playback: the exports, the panels, the popups and the full-screen bar call these.
-    BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail);
+    BOOL LoadFile(LPCWSTR pszPath, BOOL bThumbnail) override;
     // By the extension: the built-in lists first, then those the host added in its "App.vni".
     int GetMediaType(LPCWSTR pszPath) const;
-    BOOL Play();
-    BOOL Pause();
-    BOOL Stop();
-    void TogglePlayPause();
-    int GetStatus() const;
-    void FitToWnd(int nMode);
-    void ToggleFitMode();
-    void Zoom(int nPercent);
+    BOOL Play() override;
+    BOOL Pause() override;
+    BOOL Stop() override;
+    void TogglePlayPause() override;
+    int GetStatus() const override;
+    void FitToWnd(int nMode) override;
+    void ToggleFitMode() override;
+    void Zoom(int nPercent) override;
+    // Records the percent as the scale before it zooms, as the zoom popup's slider does.
+    void ZoomToPercent(int nPercent) override;
     void ZoomIn();
     void ZoomOut();
-    void SeekTo(int nPos);
-    void ShowNext();
-    void ShowPrevious();
-    void UpdateFileCounter();
-    void Clear();
-    void UnloadFile();
-    BOOL SetCallback(PV_CALLBACK pfn, void* pUserData);
+    void SeekTo(int nPos) override;
+    void ShowNext() override;
+    void ShowPrevious() override;
+    void Clear() override;
+    void UnloadFile() override;
+    BOOL SetCallback(PV_CALLBACK pfn, void* pUserData) override;
 
-    // What the panels, the popups and the full-screen bar read and set.
+    // What the full-screen bar opens on.
+    PreviewState State() const;
+    // What the tests read.
     int GetPlayState() const { return m_nPlayState; }
-    int GetMediaType() const { return m_nMediaType; }
     int GetFitMode() const { return m_nFitMode; }
-    int GetSizePercent() const { return m_nZoomPercent; }
-    // The zoom popup records its slider's value before it zooms.
-    void SetSizePercent(int nPercent) {
-        m_nZoomPercent = nPercent;
-        m_bScaleByLoad = FALSE;
-    }
+    int GetSizePercent() const override { return m_nZoomPercent; }
     const CString& GetFilePath() const { return m_strFilePath; }
     BOOL IsThumbnailMode() const { return m_bThumbnailMode; }
     BOOL IsCropUnsaved() const { return m_bCropUnsaved; }
     int GetPosition() const { return m_nPosition; }
-    int GetDuration() const { return m_nDuration; }
 
     // Cropping
-    void BeginCrop();
-    void ApplyCrop();
-    void CancelCrop();
+    void BeginCrop() override;
+    void ApplyCrop() override;
+    void CancelCrop() override;
 
     // Snapshots
-    void SnapshotVideo();
+    void SnapshotVideo() override;
 
-    // Popups; prcButton / rcButton: the opening button's rectangle in screen coordinates.
-    void ShowZoomPopup(const RECT* prcButton);
-    void ShowVolumePopup(RECT rcButton);
-    void CloseZoomPopup();
-    void CloseVolumePopup();
+    // Full screen: the bar's exit button sends the window its message.
+    void ExitFullScreen() override;
+
+    // Popups; rcButton: the opening button's rectangle in screen coordinates.
+    void ShowZoomPopup(const RECT& rcButton) override;
+    void ShowVolumePopup(const RECT& rcButton) override;
 
     // Volume and mute of the window's sound, from the volume popup and the full-screen bar.
     // bApply: the volume, kept within the mixer's bounds, is written too; otherwise it is only
     // stored.
-    void SetVolume(UINT nVolume, BOOL bApply);
+    void SetVolume(UINT nVolume, BOOL bApply) override;
     // Inverts the mute state and shows it on every mute button.
-    void ToggleMute();
+    void ToggleMute() override;
     const CWindowSound& GetSound() const { return *m_pSound; }
 
 protected:
@@ -132,6 +127,10 @@ private:
     // Construction and layout
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnClosePopups(WPARAM wParam, LPARAM lParam);
+    // The zoom popup, then the volume popup.
+    void ClosePopups();
+    void CloseZoomPopup();
+    void CloseVolumePopup();
     // Also when Windows destroys the window with its parent: the popups belong to the host's
     // top-level window, the engine's full-screen window and the full-screen bar to the desktop;
     // they would outlive it.
@@ -141,7 +140,13 @@ private:
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     void PlaceEngineWindow(int nWidthReduction);
     void CreatePanels();
-    void DeletePanels();
+    // Every change of the fit mode goes through here: the panels draw it.
+    void SetFitMode(int nFitMode);
+    void DeletePanelsAndBar();
+    // What every way of going shares (DestroyWindow, Windows destroying the window, the
+    // destructor), in this order: the media stopped and unloaded, the popups closed, the panels
+    // and the bar deleted, the engine binding released. What an earlier way released is skipped.
+    void TearDown();
     // Moves the three panels to the panel area at the window's full width, pShown shown and the
     // other two hidden.
     void ShowPanel(const CWnd* pShown);
@@ -161,8 +166,13 @@ private:
     // The video panel's seek range, or no slider for a video without a length or a thumbnail.
     void ShowSeekRange();
     void ShowFileName(LPCWSTR pszPath);
+    void UpdateFileCounter();
+    // Next or previous: the host is asked for the file, unless an unsaved crop is kept.
+    void ShowNeighbour(int nEvent, BOOL& bPendingFlag);
     BOOL RequestFile(int nEvent, BOOL& bPendingFlag);
     BOOL ApplyPlayResult(int nEngineResult, int nNewState);
+    // The play state on the video panel, and on the bar for a video.
+    void ShowPlayState();
     void OnPlayStopped();
     LRESULT OnPosition(WPARAM wParam, LPARAM lParam);
     void OnPlayProbe();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "ResourceIds.h"
+#include "engine/EngineMessages.h"
 #include "engine/QVPVViewEngWp.h"
 #include "fullscreen/QVCFullScreenBar.h"
 #include "panels/CPhotoControlDlg.h"
@@ -23,12 +24,14 @@ void CQVPreviewDlg::OnToggleFullScreen() {
     m_bFullScreen = !m_bFullScreen;
     // The bar played the video to its end: the windowed controls catch up.
     if (m_nMediaType == PV_MEDIA_VIDEO && !m_bFullScreen && m_nPlayState == PV_PLAY_STOPPED && m_pVideoPanel)
-        m_pVideoPanel->UpdatePlayState();
+        m_pVideoPanel->UpdatePlayState(m_nPlayState);
     ShowFullScreenBar(m_bFullScreen);
     // An unsaved crop must be saved or dropped in the window before another file is shown.
     if (m_bCropUnsaved && m_pFullScreenBar && m_pFullScreenBar->IsWindow()) m_pFullScreenBar->HideNavigation();
     FocusForFullScreen();
 }
+
+void CQVPreviewDlg::ExitFullScreen() { ::SendMessageW(m_hWnd, WM_PV_TOGGLEFULLSCREEN, 0, 0); }
 
 void CQVPreviewDlg::FocusForFullScreen() {
     HWND hView = m_pEngine ? m_pEngine->View() : nullptr;
@@ -54,11 +57,12 @@ void CQVPreviewDlg::ShowFullScreenBar(BOOL bShow) {
 }
 
 void CQVPreviewDlg::OpenFullScreenBar() {
-    if (!m_pFullScreenBar) m_pFullScreenBar = new (std::nothrow) QVCFullScreenBar;
+    if (!m_pFullScreenBar) m_pFullScreenBar = new (std::nothrow) QVCFullScreenBar(this);
     if (m_pFullScreenBar && m_pFullScreenBar->IsWindow()) return;
-    if (m_pFullScreenBar) {
-        m_pFullScreenBar->SetPreview(this);
-        if (m_pFullScreenBar->Create(CWnd::GetDesktopWindow())) PlaceFullScreenBar();
+    if (m_pFullScreenBar && m_pFullScreenBar->Create(CWnd::GetDesktopWindow())) {
+        m_pFullScreenBar->ShowLoadedFile(State());
+        UpdateFileCounter();
+        PlaceFullScreenBar();
     }
     if (!m_pEngine) return;
     // Redraws the picture at its new size.
@@ -171,7 +175,7 @@ void CQVPreviewDlg::OnEngineMouseWheel(UINT nKeys, short nDelta) {
 }
 
 void CQVPreviewDlg::ZoomStep(BOOL bIn) {
-    m_nFitMode = PV_FIT_WINDOW;
+    SetFitMode(PV_FIT_WINDOW);
     RefreshZoomButton();
     if (g_bWheelZoomInProgress) return;
     g_bWheelZoomInProgress = true;

@@ -50,8 +50,7 @@ BOOL CQVPreviewDlg::LoadFile(LPCWSTR pszPath, BOOL bThumbnail) {
     if (!pszPath || wcsnlen(pszPath, MAX_PATH) >= MAX_PATH) return FALSE;
     CString strPath(pszPath);
     m_nPosition = 0;
-    CloseZoomPopup();
-    CloseVolumePopup();
+    ClosePopups();
     ShowFileName(strPath);
     if (!m_pEngine) return FALSE;
     m_pEngine->UnloadFile();
@@ -102,7 +101,7 @@ BOOL CQVPreviewDlg::LoadPhoto(LPCWSTR pszPath) {
     m_pEngine->PutMessageDrain(m_hWnd);
     if (m_pPhotoPanel) m_pPhotoPanel->RefreshZoomButton();
     ShowPanel(m_pPhotoPanel);
-    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile();
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile(State());
     return TRUE;
 }
 
@@ -126,7 +125,7 @@ BOOL CQVPreviewDlg::LoadVideo(LPCWSTR pszPath, BOOL bThumbnail) {
     m_pEngine->PutMessageDrain(m_hWnd);
     if (m_pVideoPanel) m_pVideoPanel->RefreshZoomButton();
     ShowPanel(m_pVideoPanel);
-    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile();
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->ShowLoadedFile(State());
     ShowSeekRange();
 
     if (!bPending) {
@@ -167,7 +166,7 @@ void CQVPreviewDlg::TakeEngineScale() {
 }
 
 void CQVPreviewDlg::FitToWnd(int nMode) {
-    m_nFitMode = nMode;
+    SetFitMode(nMode);
     m_bScaleByLoad = FALSE;
     if (!m_pEngine) return;
     m_pEngine->FitToWnd(nMode);
@@ -175,9 +174,8 @@ void CQVPreviewDlg::FitToWnd(int nMode) {
 }
 
 void CQVPreviewDlg::ToggleFitMode() {
-    CloseZoomPopup();
-    CloseVolumePopup();
-    m_nFitMode = m_nFitMode == PV_FIT_ACTUALSIZE ? PV_FIT_WINDOW : PV_FIT_ACTUALSIZE;
+    ClosePopups();
+    SetFitMode(m_nFitMode == PV_FIT_ACTUALSIZE ? PV_FIT_WINDOW : PV_FIT_ACTUALSIZE);
     if (m_nFitMode == PV_FIT_ACTUALSIZE) {
         m_nZoomPercent = kActualSize;
         Zoom(kActualSize);
@@ -189,6 +187,11 @@ void CQVPreviewDlg::ToggleFitMode() {
 void CQVPreviewDlg::Zoom(int nPercent) {
     m_bScaleByLoad = FALSE;
     if (m_pEngine) m_pEngine->Zoom(nPercent);
+}
+
+void CQVPreviewDlg::ZoomToPercent(int nPercent) {
+    m_nZoomPercent = nPercent;
+    Zoom(nPercent);
 }
 
 void CQVPreviewDlg::ZoomIn() {
@@ -219,8 +222,7 @@ void CQVPreviewDlg::ShowSeekRange() {
 BOOL CQVPreviewDlg::ApplyPlayResult(int nEngineResult, int nNewState) {
     if (nEngineResult != 1) return FALSE;
     m_nPlayState = nNewState;
-    if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
-    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->UpdatePlayState();
+    ShowPlayState();
     return TRUE;
 }
 
@@ -250,16 +252,16 @@ void CQVPreviewDlg::SeekTo(int nPos) {
     if (m_nDuration != 0 && m_pEngine) m_pEngine->SetCurrentFrame(nPos);
 }
 
-void CQVPreviewDlg::ShowNext() {
-    if (SaveCropIfNeeded(FALSE) == PV_CROP_CANCELLED || IsGone()) return;
-    if (m_pfnCallback && !RequestFile(PV_EVENT_NEXT, m_bNextPending)) return;
-    UpdateFileCounter();
-}
+void CQVPreviewDlg::ShowNext() { ShowNeighbour(PV_EVENT_NEXT, m_bNextPending); }
 
-void CQVPreviewDlg::ShowPrevious() {
+void CQVPreviewDlg::ShowPrevious() { ShowNeighbour(PV_EVENT_PREVIOUS, m_bPrevPending); }
+
+void CQVPreviewDlg::ShowNeighbour(int nEvent, BOOL& bPendingFlag) {
     if (SaveCropIfNeeded(FALSE) == PV_CROP_CANCELLED || IsGone()) return;
-    if (m_pfnCallback && !RequestFile(PV_EVENT_PREVIOUS, m_bPrevPending)) return;
+    if (m_pfnCallback && !RequestFile(nEvent, bPendingFlag)) return;
     UpdateFileCounter();
+    // The bar names the file the host chose, also when it could not be shown.
+    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->SetFileName(m_strFilePath);
 }
 
 BOOL CQVPreviewDlg::RequestFile(int nEvent, BOOL& bPendingFlag) {
@@ -288,8 +290,7 @@ void CQVPreviewDlg::UnloadFile() {
     // A saved or declined crop has just loaded a photo, which stays.
     if ((nResult != PV_CROP_CANCELLED && nResult != PV_CROP_NOTHINGTOSAVE) || !m_pEngine) return;
     // As a load does: the popups would act on media that is gone.
-    CloseZoomPopup();
-    CloseVolumePopup();
+    ClosePopups();
     m_pEngine->UnloadFile();
 }
 
@@ -302,8 +303,25 @@ BOOL CQVPreviewDlg::SetCallback(PV_CALLBACK pfn, void* pUserData) {
 void CQVPreviewDlg::OnPlayStopped() {
     m_nPlayState = PV_PLAY_STOPPED;
     m_nPosition = 0;
-    if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState();
-    if (QVCFullScreenBar* pBar = FullScreenBarWindow()) pBar->UpdatePlayState();
+    ShowPlayState();
+}
+
+void CQVPreviewDlg::ShowPlayState() {
+    if (m_pVideoPanel) m_pVideoPanel->UpdatePlayState(m_nPlayState);
+    QVCFullScreenBar* pBar = FullScreenBarWindow();
+    if (pBar && m_nMediaType == PV_MEDIA_VIDEO) pBar->UpdatePlayState(m_nPlayState);
+}
+
+PreviewState CQVPreviewDlg::State() const {
+    PreviewState state;
+    state.nMediaType = m_nMediaType;
+    state.nPlayState = m_nPlayState;
+    state.bThumbnail = m_bThumbnailMode;
+    state.nDuration = m_nDuration;
+    state.nPosition = m_nPosition;
+    state.pszPath = m_strFilePath;
+    state.pSound = m_pSound.get();
+    return state;
 }
 
 LRESULT CQVPreviewDlg::OnPosition(WPARAM wParam, LPARAM) {

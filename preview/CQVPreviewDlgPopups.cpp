@@ -25,16 +25,15 @@ void DestroyPopup(Popup*& pPopup) {
 }
 }  // namespace
 
-void CQVPreviewDlg::ShowZoomPopup(const RECT* prcButton) {
+void CQVPreviewDlg::ShowZoomPopup(const RECT& rcButton) {
     if (m_pZoomPopup) {
         // Later openings line up by the client height; the popup keeps its slider where it was.
-        PlaceAboveButton(*m_pZoomPopup, *prcButton, ClientHeight(*m_pZoomPopup), SWP_SHOWWINDOW);
+        PlaceAboveButton(*m_pZoomPopup, rcButton, ClientHeight(*m_pZoomPopup), SWP_SHOWWINDOW);
         return;
     }
     m_pZoomPopup =
-        new (std::nothrow) CZoomDlg(this, prcButton->left, prcButton->top, prcButton->right, prcButton->bottom);
+        new (std::nothrow) CZoomDlg(this, this, rcButton.left, rcButton.top, rcButton.right, rcButton.bottom);
     if (!m_pZoomPopup) return;
-    m_pZoomPopup->SetPreview(this);
     if (!m_pZoomPopup->Create(IDD_ZOOM, this)) {
         DestroyPopup(m_pZoomPopup);
         return;
@@ -45,7 +44,7 @@ void CQVPreviewDlg::ShowZoomPopup(const RECT* prcButton) {
     m_pZoomPopup->ShowWindow(SW_SHOW);
 }
 
-void CQVPreviewDlg::ShowVolumePopup(RECT rcButton) {
+void CQVPreviewDlg::ShowVolumePopup(const RECT& rcButton) {
     if (!m_pVolumePopup && !CreateVolumePopup(rcButton)) return;
     if (!m_pVolumePopup->IsWindow()) return;
     // A second click closes it (the press before it may have hidden the popup already).
@@ -59,9 +58,9 @@ void CQVPreviewDlg::ShowVolumePopup(RECT rcButton) {
 }
 
 BOOL CQVPreviewDlg::CreateVolumePopup(const RECT& rcButton) {
-    m_pVolumePopup = new (std::nothrow) CVolDlg(this, rcButton.left, rcButton.top, rcButton.right, rcButton.bottom);
+    m_pVolumePopup =
+        new (std::nothrow) CVolDlg(this, this, rcButton.left, rcButton.top, rcButton.right, rcButton.bottom);
     if (!m_pVolumePopup) return FALSE;
-    m_pVolumePopup->SetPreview(this);
     if (!m_pVolumePopup->Create(IDD_VOLUME, this)) {
         DestroyPopup(m_pVolumePopup);
         return FALSE;
@@ -70,6 +69,11 @@ BOOL CQVPreviewDlg::CreateVolumePopup(const RECT& rcButton) {
     m_pVolumePopup->SetVolumePos(m_pSound->GetVolume());
     m_pVolumePopup->ShowMute(m_pSound->IsMute());
     return TRUE;
+}
+
+void CQVPreviewDlg::ClosePopups() {
+    CloseZoomPopup();
+    CloseVolumePopup();
 }
 
 void CQVPreviewDlg::CloseZoomPopup() { DestroyPopup(m_pZoomPopup); }

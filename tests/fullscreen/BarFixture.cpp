@@ -9,7 +9,6 @@ void BarFixture::SetUp() {
     if (IsSkipped() || HasFatalFailure()) return;
     skin.reset(new SkinDoubleClient);
     ASSERT_TRUE(skin->IsLoaded());
-    bar.reset(new QVCFullScreenBar);
 }
 
 void BarFixture::TearDown() {
@@ -52,8 +51,10 @@ void BarFixture::Load(const wchar_t* pszPath, BOOL bThumbnail) {
 }
 
 void BarFixture::OpenBar(bool bWithPreview) {
-    if (bWithPreview) bar->SetPreview(dlg);
+    bar.reset(new QVCFullScreenBar(bWithPreview ? dlg : nullptr));
     ASSERT_TRUE(bar->Create(CWnd::GetDesktopWindow()));
+    // As the preview window tells its own bar.
+    bar->ShowLoadedFile(dlg->State());
     // Below the other tests' host windows, which take the top left of the shared display.
     SetWindowPos(bar->m_hWnd, HWND_TOPMOST, 0, 640, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }

@@ -69,7 +69,6 @@ TEST_F(BarFixture, EachKindOfMediaShowsItsOwnControls) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load(c.pszPath, c.bThumbnail);
-        bar.reset(new QVCFullScreenBar);
         OpenBar();
         std::vector<int> hidden;
         for (int nID : controls)
@@ -101,7 +100,6 @@ TEST_F(BarFixture, AVideoOpensAtItsLengthPositionAndPlayState) {
         if (c.pszCommand && std::wstring(c.pszCommand) == L"Pause") dlg->Pause();
         if (c.pszCommand && std::wstring(c.pszCommand) == L"Stop") dlg->Stop();
         int nPosition = dlg->GetPosition();
-        bar.reset(new QVCFullScreenBar);
         OpenBar();
         EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMIN, 0, 0), 0);
         EXPECT_EQ(SendMessageW(Item(IDC_FS_SEEK), TBM_GETRANGEMAX, 0, 0), 72650);
@@ -164,7 +162,7 @@ TEST_F(BarFixture, LengthAndPlayStateFromThePreviewWindow) {
         if (s.nState == PV_PLAY_PAUSED) dlg->Pause();
         if (s.nState == PV_PLAY_STOPPED) dlg->Stop();
         if (s.nState == PV_PLAY_PLAYING) dlg->Play();
-        bar->UpdatePlayState();
+        bar->UpdatePlayState(dlg->GetPlayState());
         EXPECT_EQ(Checked(IDC_FS_PLAY), s.bPlayChecked);
         EXPECT_EQ(Enabled(IDC_FS_STOP), s.bStopEnabled);
         EXPECT_EQ(bar->GetSeekPos(), s.nSeekPos);
@@ -224,7 +222,7 @@ TEST_F(BarFixture, APhotoLosesTheSeekRowAndClosesUpItsButtonsAndAVideoGetsTheLay
 
     // A photo loaded while the bar is open, then one that opens the bar.
     Load(L"C:\\media\\Holiday.JPG");
-    bar->ShowLoadedFile();
+    bar->ShowLoadedFile(dlg->State());
     const std::vector<RECT> switched = rects();
     RECT rcPhotoBar, rcClient;
     GetWindowRect(bar->m_hWnd, &rcPhotoBar);
@@ -251,12 +249,11 @@ TEST_F(BarFixture, APhotoLosesTheSeekRowAndClosesUpItsButtonsAndAVideoGetsTheLay
             }
         }
     }
-    bar.reset(new QVCFullScreenBar);
     OpenBar();
     EXPECT_TRUE(same(rects(), switched)) << "a bar opened for the photo looks the same";
 
     Load(L"C:\\media\\clip.avi");
-    bar->ShowLoadedFile();
+    bar->ShowLoadedFile(dlg->State());
     EXPECT_TRUE(same(rects(), video)) << "the video's layout comes back";
     RECT rcBack;
     GetWindowRect(bar->m_hWnd, &rcBack);
@@ -461,7 +458,6 @@ TEST_F(BarFixture, HostDestroyingThePreviewWindowInsideTheBarsCallLeavesTheBarUn
         SCOPED_TRACE(c.name);
         if (!dlg) ReopenPreview();
         Load(L"C:\\media\\clip.avi", c.bThumbnail);
-        bar.reset(new QVCFullScreenBar);
         OpenBar();
         HWND hBar = bar->m_hWnd;
         // A bar that went on after the call would show the (freed) preview window's path here.
@@ -543,7 +539,6 @@ TEST_F(BarFixture, MuteAndVolumeAsThePanelsMixerHasThem) {
         DescribeMixer(c.describe);
         ReopenPreview();
         Load(L"C:\\media\\clip.avi");
-        bar.reset(new QVCFullScreenBar);
         OpenBar();
         EXPECT_EQ(Visible(IDC_MUTE), c.bShown);
         EXPECT_EQ(Visible(IDC_FS_VOLUME), c.bShown);
@@ -586,7 +581,6 @@ TEST_F(BarFixture, TheVolumeSliderSetsTheMixerAlongTheControlsRange) {
         });
         ReopenPreview();
         Load(L"C:\\media\\clip.avi");
-        bar.reset(new QVCFullScreenBar);
         OpenBar();
         HWND hVolume = Item(IDC_FS_VOLUME);
         SendMessageW(hVolume, TBM_SETPOS, TRUE, c.nPos);
