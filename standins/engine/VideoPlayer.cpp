@@ -4,6 +4,7 @@
 
 #include "AviLayoutCheck.h"
 #include "FileByteSource.h"
+#include "ScopedHandle.h"
 #include "snapshot/ScopedMediaType.h"
 
 namespace {
@@ -24,6 +25,9 @@ const long kRunOutWaitMs = 300;
 // Sound without a picture is shown as a video of this size (length, position and seek as for
 // any video) that draws nothing but the background.
 const SIZE kSoundOnlySize = {320, 240};
+
+// How long a release of the graph's clock waits at most for the clock's thread to come round.
+const DWORD kClockRoundWaitMs = 10000;
 
 EXTERN_C const CLSID CLSID_SampleGrabber;
 EXTERN_C const CLSID CLSID_NullRenderer;
@@ -60,6 +64,21 @@ bool LayoutLooksPlayable(LPCWSTR pszPath) {
 DisplayShape StatedShape(LPCWSTR pszPath) {
     FileByteSource file(pszPath);
     return file.IsOpen() ? DisplayRatio::Read(file) : DisplayShape{};
+}
+
+// The platform's system clock starts a thread of its own at its first advice, and that thread
+// looks for the clock's end only once woken from a wait: a clock released before its thread first
+// waits waits for that thread for good (a close right after a load hung 12 of 300 times with the
+// machine busy). An advice due at once, once signalled, shows the thread has come round its loop,
+// so the release's wake-up reaches it.
+void LetClockComeRound(IMediaFilter* pFilter) {
+    ComPtr<IReferenceClock> clock;
+    REFERENCE_TIME now = 0;
+    if (FAILED(pFilter->GetSyncSource(&clock)) || !clock || FAILED(clock->GetTime(&now))) return;
+    ScopedHandle due(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    DWORD_PTR cookie = 0;
+    if (!due.IsValid() || FAILED(clock->AdviseTime(now, 1, reinterpret_cast<HEVENT>(due.Get()), &cookie))) return;
+    if (WaitForSingleObject(due.Get(), kClockRoundWaitMs) != WAIT_OBJECT_0) clock->Unadvise(cookie);
 }
 
 }  // namespace
@@ -143,7 +162,10 @@ void VideoPlayer::RunOutStream() {
     // Positions are only ever set on a stopped graph (see Seek).
     m_control->Stop();
     ComPtr<IMediaFilter> filter;
-    if (Query(m_graph.Get(), IID_IMediaFilter, filter)) filter->SetSyncSource(nullptr);
+    if (Query(m_graph.Get(), IID_IMediaFilter, filter)) {
+        LetClockComeRound(filter.Get());
+        filter->SetSyncSource(nullptr);
+    }
     LONGLONG llStart = 0;
     LONGLONG llStop = kRunOutStop;
     if (FAILED(m_seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop,
