@@ -166,6 +166,7 @@ void QVCFullScreenBar::ShowVideoControls(const PreviewState& state) {
 }
 
 void QVCFullScreenBar::ShowSound() {
+    if (!m_pSound) return;
     const CWindowSound& sound = *m_pSound;
     ShowMute(sound.IsMute());
     if (!sound.IsOffered()) {
