@@ -1,6 +1,6 @@
-// A video played by a DirectShow graph into a child window of the owner window, which draws the
-// decoded frames itself (see VideoFrameStore). COM must be initialised on the calling thread for
-// as long as a video is open.
+// A video played by a DirectShow graph, its decoded frames drawn by the engine itself into a child
+// window of the owner window (see VideoFrameStore). COM must be initialised on the calling thread
+// for as long as a video is open.
 #pragma once
 #include <windows.h>
 
