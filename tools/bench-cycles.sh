@@ -7,7 +7,11 @@
 # ffmpeg, one row per run of bin/host/host_video_cycles.exe, the rows side by side: a bare loop
 # of DirectShow graphs (the reference), the same loop with each stream run out before its stop,
 # one graph reused for every file, graphs that only parse, and preview windows on the stand-in
-# engine. A row whose process dies shows the last figure.
+# engine. Then rows "sound-..." of the same clip with PCM sound, each run with a private sound
+# server (tools/with-null-sink.sh): the bare loop, the loop with the stand-in engine's run-out,
+# the same timed by the system clock, the engine's own windows and preview windows; without a
+# sound device the platform leaves the sound unrendered. VIDEO_ROWS and SOUND_ROWS name fewer
+# rows (e.g. SOUND_ROWS="cut sysclock"). A row whose process dies shows the last figure.
 #   BUILD_DIR=<build dir> bash tools/bench-cycles.sh videos [cycles]
 # With "photos": photo cycles of a 640x480 JPEG made by ffmpeg (3,000 by default), side by side:
 # preview windows on the stand-in engine, the same without the skin library, the same with
@@ -35,15 +39,21 @@ if [ "${1:-}" = "--videos-in-display" ] || [ "${1:-}" = "--photos-in-display" ];
     WORK="$(mktemp -d)"
     trap 'qv_wineserver_stop; rm -rf "$WORK"' EXIT
     qv_wineserver_start
+    SOUND_CLIP=""
+    SOUND_ROWS_RUN=""
     if [ "$1" = "--photos-in-display" ]; then
         ROWS="${PHOTO_ROWS:-preview noskin noload nokept engine}"
         ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=640x480 -frames:v 1 "$WORK/photo.jpg"
         CLIP="$(winepath -w "$WORK/photo.jpg")"
     else
-        ROWS="bare runout onegraph parse preview"
+        ROWS="${VIDEO_ROWS-bare runout onegraph parse preview}"
         ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 -t 1 -c:v mjpeg -q:v 5 \
                "$WORK/clip.avi"
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 \
+               -f lavfi -i sine=frequency=440:sample_rate=44100 -t 1 -c:v mjpeg -q:v 5 -c:a pcm_s16le "$WORK/sound.avi"
         CLIP="$(winepath -w "$WORK/clip.avi")"
+        SOUND_CLIP="$(winepath -w "$WORK/sound.avi")"
+        SOUND_ROWS_RUN="${SOUND_ROWS-bare cut sysclock engine preview}"
     fi
     cd "$BUILD_DIR/bin/host"
     for row in $ROWS; do
@@ -51,9 +61,14 @@ if [ "${1:-}" = "--videos-in-display" ] || [ "${1:-}" = "--photos-in-display" ];
         timeout "${ROW_TIMEOUT:-3600}" wine host_video_cycles.exe "$row" "$CLIP" "$CYCLES" >"$WORK/$row.out" \
             2>/dev/null </dev/null &
     done
+    for row in $SOUND_ROWS_RUN; do
+        timeout "${ROW_TIMEOUT:-3600}" bash "$ROOT/tools/with-null-sink.sh" wine host_video_cycles.exe "$row" \
+            "$SOUND_CLIP" "$CYCLES" >"$WORK/sound-$row.out" 2>/dev/null </dev/null &
+        ROWS="$ROWS sound-$row"
+    done
     wait || true
     sed -i 's/\r$//' "$WORK"/*.out
-    printf '%-10s %10s %20s %10s %12s  %s\n' row "kB at 100" "kB at last (cycle)" "growth kB" "bytes/cycle" end
+    printf '%-14s %10s %20s %10s %12s  %s\n' row "kB at 100" "kB at last (cycle)" "growth kB" "bytes/cycle" end
     for row in $ROWS; do
         first=$(awk -F'[= ]' '/^cycles=100 / {print $4}' "$WORK/$row.out")
         last_cycles=$(awk -F'[= ]' '/^cycles=/ {n = $2} END {print n + 0}' "$WORK/$row.out")
@@ -64,10 +79,10 @@ if [ "${1:-}" = "--videos-in-display" ] || [ "${1:-}" = "--photos-in-display" ];
         fi
         if [ -n "$first" ] && [ "$last_cycles" -gt 100 ]; then
             growth=$((last - first))
-            printf '%-10s %10d %12d (%5d) %10d %12d  %s\n' "$row" "$first" "$last" "$last_cycles" "$growth" \
+            printf '%-14s %10d %12d (%5d) %10d %12d  %s\n' "$row" "$first" "$last" "$last_cycles" "$growth" \
                 $((growth * 1024 / (last_cycles - 100))) "$end"
         else
-            printf '%-10s %10s %20s %10s %12s  %s\n' "$row" "${first:--}" - - - "$end"
+            printf '%-14s %10s %20s %10s %12s  %s\n' "$row" "${first:--}" - - - "$end"
         fi
     done
     echo "goal: after $CYCLES cycles within 10240 kB of the figure after 100"

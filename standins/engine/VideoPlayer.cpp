@@ -97,6 +97,7 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
         Close();
         return false;
     }
+    if (m_frames) TimeBySystemClock();
     m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(hOwner), uNotifyMsg, 0);
     m_shape = StatedShape(pszPath);
     m_control->Pause();
@@ -134,6 +135,16 @@ bool VideoPlayer::GrabFramesOf(IBaseFilter* pRenderer, HWND hOwner) {
                         VideoFrameStore(reinterpret_cast<const VIDEOINFOHEADER*>(connected.Get().pbFormat)->bmiHeader));
     return m_frames && SUCCEEDED(m_grabber->SetBufferSamples(FALSE)) &&
            SUCCEEDED(m_grabber->SetCallback(m_frames.Get(), 0)) && m_surface.Create(hOwner, m_frames.Get());
+}
+
+// Played against the sound renderer's clock, a graph with a picture and sound keeps about 1 MB
+// for good after its release on this platform (sound alone, or a graph that never ran, keeps
+// nothing); against the system clock it keeps nothing. The sound renderer follows that clock.
+void VideoPlayer::TimeBySystemClock() {
+    ComPtr<IReferenceClock> clock;
+    ComPtr<IMediaFilter> filter;
+    if (Create(CLSID_SystemClock, IID_IReferenceClock, clock) && Query(m_graph.Get(), IID_IMediaFilter, filter))
+        filter->SetSyncSource(clock.Get());
 }
 
 void VideoPlayer::Close() {

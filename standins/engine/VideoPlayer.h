@@ -46,6 +46,7 @@ private:
     OAFilterState TargetState() const;
     // The video stream from the renderer that caught it to the grabber before a null renderer.
     bool GrabFramesOf(IBaseFilter* pRenderer, HWND hOwner);
+    void TimeBySystemClock();
     void RunOutStream();
     // Waits up to dwWaitMs for the paused graph's frame.
     void AwaitStill(DWORD dwWaitMs);

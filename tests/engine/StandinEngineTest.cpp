@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "AviFixture.h"
+#include "ResidentMemory.h"
 #include "ScopedHandle.h"
 #include "StagingFolder.h"
 #include "StandinEngineFixture.h"
@@ -309,13 +309,6 @@ TEST_F(StandinEngineTest, AviFilesOfZerosAreRefusedQuicklyAndTheEngineStaysUsabl
     ASSERT_NE(Load(TestVideo()), -1);
     EXPECT_EQ(m_engine.GetResolution(), MAKELONG(160, 120));
     EXPECT_EQ(m_engine.Play(), 1);
-}
-
-size_t ResidentBytes() {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.WorkingSetSize;
 }
 
 // The platform's decoder keeps about two decoded frames of every graph released in mid-stream,

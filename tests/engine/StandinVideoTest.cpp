@@ -1,8 +1,8 @@
 // Videos in the working stand-in engine as a person meets them: files with sound only, a small
 // video in full screen, wide DV and DVD, pictures whose files state their shape, a gradient
-// paused and playing on the screen against ffmpeg's decode, the common containers. The program
-// runs inside a private sound server (tools/with-null-sink.sh), so that sound is rendered as on a
-// machine with a sound card.
+// paused and playing on the screen against ffmpeg's decode, the common containers, videos with
+// sound played and closed. The program runs inside a private sound server
+// (tools/with-null-sink.sh), so that sound is rendered as on a machine with a sound card.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DrainRecorder.h"
+#include "ResidentMemory.h"
 #include "StagingFolder.h"
 #include "TestBitmap.h"
 #include "TestWindow.h"
@@ -494,5 +495,32 @@ TEST_F(StandinVideoTest, CommonContainersLoadAndPlay) {
         EXPECT_EQ(m_engine.Play(), 1);
         DrainRecorder::Pump(200);
         EXPECT_EQ(m_engine.Stop(), 1);
+    }
+}
+
+// Played against the sound renderer's clock, every graph with a picture and sound kept about
+// 850 KB for good after it went (PCM or AAC, MJPEG or H.264). Played and closed again, such
+// videos keep the host's memory well below one decoded 320x240 frame a video.
+TEST_F(StandinVideoTest, VideosWithSoundPlayedAndClosedKeepNothing) {
+    REQUIRE_MEDIA(L"picture-sound.avi");
+    if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no sound device (tools/with-null-sink.sh found no sound server)";
+    m_folder.WriteText(L"photo.bmp", Bmp24(40, 30, RGB(255, 0, 0), RGB(0, 0, 255)));
+    const size_t kFrameBytes = 320 * 240 * 4;
+    const int kVideos = 30;
+    for (const wchar_t* pszName : {L"picture-sound.avi", L"picture-sound.mp4"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        auto playAndClose = [&] {
+            ASSERT_NE(Load(BuiltMedia(pszName)), -1);
+            ASSERT_EQ(m_engine.Play(), 1);
+            DrainRecorder::Pump(50);
+            ASSERT_NE(Load(m_folder.PathOf(L"photo.bmp")), -1);
+        };
+        for (int i = 0; i < 5; ++i) playAndClose();
+        const size_t nBefore = ResidentBytes();
+        for (int i = 0; i < kVideos; ++i) playAndClose();
+        const size_t nAfter = ResidentBytes();
+        const size_t nGrowth = nAfter > nBefore ? nAfter - nBefore : 0;
+        std::printf("%ls: %zu KB over %d videos\n", pszName, nGrowth / 1024, kVideos);
+        EXPECT_LT(nGrowth, kVideos * kFrameBytes);
     }
 }

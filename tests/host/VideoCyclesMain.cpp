@@ -6,6 +6,10 @@
 //             graph, video renderer, RenderFile, run 20 ms in a child window, stop, release)
 //   runout    the bare loop with its stream sent to its end and run out before the stop, as
 //             the frame extractor lets a graph go
+//   cut       the bare loop with its stream cut to the first frame and run out without a clock
+//             before the stop, as the stand-in engine lets a graph go
+//   sysclock  the cut row with the graph timed by the system clock, as the stand-in engine times
+//             a graph with a picture (with sound, the sound renderer's clock is the default)
 //   onegraph  one graph for every file: the renderer stays in it, every other filter is removed
 //             after each file and the next file is rendered into the same graph
 //   parse     source and splitter only, connected and released: a graph that decodes nothing
@@ -15,8 +19,9 @@
 //   noload    the preview row with nothing loaded into the windows
 //   nokept    the noload row without the window kept open
 //   engine    the same stand-ins without the library: the engine's own windows, one kept, a
-//             second one created in a child window of the host's, given the file, shown 20 ms
-//             and destroyed with that window, the skin library loaded beside it
+//             second one created in a child window of the host's, given the file, played (as
+//             the library plays a video) and shown 20 ms, and destroyed with that window, the
+//             skin library loaded beside it
 // It prints "cycles=N kB=K" (K: the working set, which Wine takes from the process's resident
 // memory) after 100 cycles and every 500, then "done"; "error=..." when a cycle fails.
 #include <windows.h>
@@ -82,9 +87,30 @@ void RunOut(IGraphBuilder* pGraph, IMediaControl* pControl) {
         events->WaitForCompletion(1000, &lCode);
 }
 
-// Runs the graph for a moment with its video in a child window of hOwner; with bRunOut, runs
-// its stream out before the stop.
-bool Show(IGraphBuilder* pGraph, HWND hOwner, bool bRunOut = false) {
+// Cut to its first frame and run without a clock, the stream ends at once; waits for that end.
+void CutRunOut(IGraphBuilder* pGraph, IMediaControl* pControl) {
+    ComPtr<IMediaSeeking> seeking;
+    ComPtr<IMediaEvent> events;
+    ComPtr<IMediaFilter> filter;
+    LONGLONG llStart = 0;
+    LONGLONG llStop = 10000;
+    long lCode;
+    pControl->Stop();
+    if (SUCCEEDED(pGraph->QueryInterface(IID_IMediaSeeking, seeking.AsVoid())) &&
+        SUCCEEDED(pGraph->QueryInterface(IID_IMediaEvent, events.AsVoid())) &&
+        SUCCEEDED(pGraph->QueryInterface(IID_IMediaFilter, filter.AsVoid())) &&
+        SUCCEEDED(filter->SetSyncSource(nullptr)) &&
+        SUCCEEDED(
+            seeking->SetPositions(&llStart, AM_SEEKING_AbsolutePositioning, &llStop, AM_SEEKING_AbsolutePositioning)) &&
+        SUCCEEDED(pControl->Run()))
+        events->WaitForCompletion(300, &lCode);
+}
+
+// How a graph's stream ends before its stop.
+enum class Ending { kStop, kRunOut, kCut };
+
+// Runs the graph for a moment with its video in a child window of hOwner, then ends its stream.
+bool Show(IGraphBuilder* pGraph, HWND hOwner, Ending ending = Ending::kStop) {
     ComPtr<IMediaControl> control;
     ComPtr<IVideoWindow> window;
     if (FAILED(pGraph->QueryInterface(IID_IMediaControl, control.AsVoid())) ||
@@ -96,10 +122,11 @@ bool Show(IGraphBuilder* pGraph, HWND hOwner, bool bRunOut = false) {
     window->put_Visible(OATRUE);
     const bool bRan = SUCCEEDED(control->Run());
     PumpMessages(kShowMs);
-    if (bRunOut) {
+    if (ending != Ending::kStop) {
         window->put_AutoShow(OAFALSE);
         window->put_Visible(OAFALSE);
-        RunOut(pGraph, control.Get());
+        if (ending == Ending::kRunOut) RunOut(pGraph, control.Get());
+        if (ending == Ending::kCut) CutRunOut(pGraph, control.Get());
     }
     control->Stop();
     window->put_Visible(OAFALSE);
@@ -119,10 +146,26 @@ bool NewGraph(ComPtr<IGraphBuilder>& graph) {
         CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, graph.AsVoid()));
 }
 
-bool BareCycle(const wchar_t* pszClip, HWND hOwner, bool bRunOut) {
+bool TimeBySystemClock(IGraphBuilder* pGraph) {
+    ComPtr<IReferenceClock> clock;
+    ComPtr<IMediaFilter> filter;
+    return SUCCEEDED(CoCreateInstance(CLSID_SystemClock, nullptr, CLSCTX_INPROC_SERVER, IID_IReferenceClock,
+                                      clock.AsVoid())) &&
+           SUCCEEDED(pGraph->QueryInterface(IID_IMediaFilter, filter.AsVoid())) &&
+           SUCCEEDED(filter->SetSyncSource(clock.Get()));
+}
+
+bool BareCycle(const wchar_t* pszClip, HWND hOwner, Ending ending, bool bSystemClock) {
     ComPtr<IGraphBuilder> graph;
     return NewGraph(graph) && AddVideoRenderer(graph.Get()) && SUCCEEDED(graph->RenderFile(pszClip, nullptr)) &&
-           Show(graph.Get(), hOwner, bRunOut);
+           (!bSystemClock || TimeBySystemClock(graph.Get())) && Show(graph.Get(), hOwner, ending);
+}
+
+bool IsBareRow(const std::string& row) { return row == "bare" || row == "runout" || row == "cut" || row == "sysclock"; }
+
+Ending EndingOf(const std::string& row) {
+    if (row == "runout") return Ending::kRunOut;
+    return row == "cut" || row == "sysclock" ? Ending::kCut : Ending::kStop;
 }
 
 // Removes every filter but the one kept, one at a time (removing changes the enumeration).
@@ -178,9 +221,9 @@ int RunGraphs(const std::string& row, const wchar_t* pszClip, int nTotal) {
     HostWindow host;
     OneGraph oneGraph;
     for (int i = 1; i <= nTotal; ++i) {
-        bool bDone = row == "bare" || row == "runout" ? BareCycle(pszClip, host.Get(), row == "runout")
-                     : row == "onegraph"              ? oneGraph.Cycle(pszClip, host.Get())
-                                                      : ParseCycle(pszClip);
+        bool bDone = IsBareRow(row)      ? BareCycle(pszClip, host.Get(), EndingOf(row), row == "sysclock")
+                     : row == "onegraph" ? oneGraph.Cycle(pszClip, host.Get())
+                                         : ParseCycle(pszClip);
         if (!bDone) {
             printf("error=cycle %d failed\n", i);
             return 1;
@@ -235,13 +278,14 @@ struct EngineCalls {
     engine::PFN_LoadFile pfnLoadFile = nullptr;
     engine::PFN_ShowWnd pfnShowWnd = nullptr;
     engine::PFN_SetWndPos pfnSetWndPos = nullptr;
+    engine::PFN_Play pfnPlay = nullptr;
 
     bool Resolve(HMODULE hEngine) {
         return fw::ResolveProc(hEngine, "CreateWnd", pfnCreateWnd) &&
                fw::ResolveProc(hEngine, "DestroyWnd", pfnDestroyWnd) &&
                fw::ResolveProc(hEngine, "PutMessageDrain", pfnPutMessageDrain) &&
                fw::ResolveProc(hEngine, "LoadFile", pfnLoadFile) && fw::ResolveProc(hEngine, "ShowWnd", pfnShowWnd) &&
-               fw::ResolveProc(hEngine, "SetWndPos", pfnSetWndPos);
+               fw::ResolveProc(hEngine, "SetWndPos", pfnSetWndPos) && fw::ResolveProc(hEngine, "Play", pfnPlay);
     }
 };
 
@@ -271,6 +315,8 @@ int RunEngine(const wchar_t* pszFile, int nTotal) {
         // The window first, then the one flag the library passes.
         const bool bLoaded = nView != -1 && calls.pfnLoadFile(&path, nView, 1) != -1;
         calls.pfnShowWnd(1, nView);
+        // A photo refuses it.
+        calls.pfnPlay(nView);
         PumpMessages(kShowMs);
         calls.pfnDestroyWnd(nView);
         DestroyWindow(hOwner);
@@ -290,7 +336,9 @@ int RunEngine(const wchar_t* pszFile, int nTotal) {
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
         printf(
-            "error=usage: host_video_cycles.exe bare|runout|onegraph|parse|preview|noskin|noload|nokept|engine FILE "
+            "error=usage: host_video_cycles.exe "
+            "bare|runout|cut|sysclock|onegraph|parse|preview|noskin|noload|nokept|engine "
+            "FILE "
             "CYCLES\n");
         return 2;
     }
@@ -302,7 +350,7 @@ int wmain(int argc, wchar_t** argv) {
         nResult = RunPreviews(argv[2], nTotal, row != "noskin", row != "noload" && row != "nokept", row != "nokept");
     else if (row == "engine")
         nResult = RunEngine(argv[2], nTotal);
-    else if (row == "bare" || row == "runout" || row == "onegraph" || row == "parse")
+    else if (IsBareRow(row) || row == "onegraph" || row == "parse")
         nResult = RunGraphs(row, argv[2], nTotal);
     if (nResult == 0) printf("done\n");
     return nResult;
