@@ -97,7 +97,7 @@ bool VideoPlayer::Open(LPCWSTR pszPath, HWND hOwner, UINT uNotifyMsg) {
         Close();
         return false;
     }
-    if (m_frames) TimeBySystemClock();
+    TimeBySystemClock();
     m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(hOwner), uNotifyMsg, 0);
     m_shape = StatedShape(pszPath);
     m_control->Pause();
@@ -138,8 +138,9 @@ bool VideoPlayer::GrabFramesOf(IBaseFilter* pRenderer, HWND hOwner) {
 }
 
 // Played against the sound renderer's clock, a graph with a picture and sound keeps about 1 MB
-// for good after its release on this platform (sound alone, or a graph that never ran, keeps
-// nothing); against the system clock it keeps nothing. The sound renderer follows that clock.
+// for good after its release on this platform, and so does a graph of sound alone once anything
+// has asked that clock for an advice (as the close does, see LetClockComeRound); against the
+// system clock neither keeps anything. The sound renderer follows that clock.
 void VideoPlayer::TimeBySystemClock() {
     ComPtr<IReferenceClock> clock;
     ComPtr<IMediaFilter> filter;

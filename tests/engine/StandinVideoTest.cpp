@@ -499,15 +499,16 @@ TEST_F(StandinVideoTest, CommonContainersLoadAndPlay) {
 }
 
 // Played against the sound renderer's clock, every graph with a picture and sound kept about
-// 850 KB for good after it went (PCM or AAC, MJPEG or H.264). Played and closed again, such
-// videos keep the host's memory well below one decoded 320x240 frame a video.
+// 850 KB for good after it went (PCM or AAC, MJPEG or H.264), and a graph of sound alone 1 MB once
+// the close asked that clock for an advice. Played and closed again, such files keep the host's
+// memory well below one decoded 320x240 frame a file.
 TEST_F(StandinVideoTest, VideosWithSoundPlayedAndClosedKeepNothing) {
     REQUIRE_MEDIA(L"picture-sound.avi");
     if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no sound device (tools/with-null-sink.sh found no sound server)";
     m_folder.WriteText(L"photo.bmp", Bmp24(40, 30, RGB(255, 0, 0), RGB(0, 0, 255)));
     const size_t kFrameBytes = 320 * 240 * 4;
     const int kVideos = 30;
-    for (const wchar_t* pszName : {L"picture-sound.avi", L"picture-sound.mp4"}) {
+    for (const wchar_t* pszName : {L"picture-sound.avi", L"picture-sound.mp4", L"sound.avi"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
         auto playAndClose = [&] {
             ASSERT_NE(Load(BuiltMedia(pszName)), -1);
