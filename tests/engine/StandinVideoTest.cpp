@@ -505,16 +505,19 @@ TEST_F(StandinVideoTest, CommonContainersLoadAndPlay) {
 TEST_F(StandinVideoTest, VideosWithSoundPlayedAndClosedKeepNothing) {
     REQUIRE_MEDIA(L"picture-sound.avi");
     if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no sound device (tools/with-null-sink.sh found no sound server)";
-    m_folder.WriteText(L"photo.bmp", Bmp24(40, 30, RGB(255, 0, 0), RGB(0, 0, 255)));
     const size_t kFrameBytes = 320 * 240 * 4;
     const int kVideos = 30;
     for (const wchar_t* pszName : {L"picture-sound.avi", L"picture-sound.mp4", L"sound.avi"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(pszName)));
+        // As a host shows a file: a window of the engine's given the file, played, and closed.
         auto playAndClose = [&] {
-            ASSERT_NE(Load(BuiltMedia(pszName)), -1);
-            ASSERT_EQ(m_engine.Play(), 1);
+            QVPVViewEngWp engine;
+            ASSERT_TRUE(engine.Load(m_parent.Get(), 0x00222222));
+            engine.SetWndPos(0, 0, 400, 300);
+            engine.ShowWnd(1);
+            ASSERT_NE(engine.LoadFile(CString(BuiltMedia(pszName).c_str())), -1);
+            ASSERT_EQ(engine.Play(), 1);
             DrainRecorder::Pump(50);
-            ASSERT_NE(Load(m_folder.PathOf(L"photo.bmp")), -1);
         };
         for (int i = 0; i < 5; ++i) playAndClose();
         const size_t nBefore = ResidentBytes();
