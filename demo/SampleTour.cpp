@@ -4,7 +4,7 @@
 
 #include "DemoPictures.h"
 #include "QVPreview.h"
-#include "ResourceIds.h"
+#include "QVPreviewControls.h"
 
 namespace {
 

@@ -1,12 +1,14 @@
 /* Calls each of the sixteen exports through an import library: the program only starts when every
    import resolves. One preview window is created and destroyed; every other call names a handle
-   of no window and must give its neutral result. Prints the calls that did not, and exits with
-   their number. */
+   of no window and must give its neutral result; the preview window must hold the controls the
+   installed QVPreviewControls.h names. Prints the calls that did not, and exits with their
+   number. */
 #include <windows.h>
 
 #include <stdio.h>
 
 #include "QVPreview.h"
+#include "QVPreviewControls.h"
 
 static int CALLBACK Ignore(int nEvent, INT_PTR pParam, int nParam, void* pUserData) {
     (void)nEvent;
@@ -31,6 +33,10 @@ int wmain(void) {
     HWND hPreview = CreateWnd(hParent, rc);
     nFailed += Expect("CreateWnd gave a window", hPreview != NULL, 1);
     nFailed += Expect("GetSizePercent(new window)", GetSizePercent(hPreview), -1);
+    /* The installed control IDs are the ones the library's window is made of. */
+    nFailed += Expect("GetDlgItem(IDC_CLOSE_PREVIEW)", GetDlgItem(hPreview, IDC_CLOSE_PREVIEW) != NULL, 1);
+    nFailed += Expect("GetDlgItem(IDC_FILENAME)", GetDlgItem(hPreview, IDC_FILENAME) != NULL, 1);
+    nFailed += Expect("GetDlgItem(IDC_VIEW_AREA)", GetDlgItem(hPreview, IDC_VIEW_AREA) != NULL, 1);
     DestroyWnd(hPreview);
     nFailed += Expect("GetStatus(destroyed window)", GetStatus(hPreview), PV_STATUS_STOPPED);
     DestroyWindow(hParent);
