@@ -26,20 +26,20 @@ const wchar_t kStatic[] = L"Static";
 const wchar_t kSlider[] = L"msctls_trackbar32";
 const wchar_t kProgress[] = L"msctls_progress32";
 
-struct ControlSpec {
+struct ExpectedControl {
     int nID;
     const wchar_t* pszClass;
     bool bVisible;
 };
 
-struct TemplateSpec {
+struct ExpectedTemplate {
     UINT nID;
     const char* name;
-    std::vector<ControlSpec> controls;
+    std::vector<ExpectedControl> controls;
 };
 
-const std::vector<TemplateSpec>& Templates() {
-    static const std::vector<TemplateSpec> templates = {
+const std::vector<ExpectedTemplate>& Templates() {
+    static const std::vector<ExpectedTemplate> templates = {
         {IDD_PREVIEW,
          "preview window",
          {{IDC_CLOSE_PREVIEW, kButton, true},
@@ -201,11 +201,11 @@ TEST_F(ResourceLibrary, EveryTemplateCreatesWithExactlyItsControls) {
     for (size_t nLang = 0; nLang < m_languages.size(); ++nLang) {
         HMODULE hModule = m_libraries[nLang].Get();
         std::set<UINT> expectedTemplates;
-        for (const TemplateSpec& spec : Templates()) {
-            expectedTemplates.insert(spec.nID);
+        for (const ExpectedTemplate& tmpl : Templates()) {
+            expectedTemplates.insert(tmpl.nID);
             SCOPED_TRACE(::testing::Message()
-                         << m_languages[nLang].name << " template " << spec.nID << " (" << spec.name << ")");
-            ScopedWindow dialog(CreateTemplate(hModule, spec.nID, Host()));
+                         << m_languages[nLang].name << " template " << tmpl.nID << " (" << tmpl.name << ")");
+            ScopedWindow dialog(CreateTemplate(hModule, tmpl.nID, Host()));
             ASSERT_NE(nullptr, dialog.Get()) << "error " << ::GetLastError();
             RECT rcClient;
             ::GetClientRect(dialog.Get(), &rcClient);
@@ -213,8 +213,8 @@ TEST_F(ResourceLibrary, EveryTemplateCreatesWithExactlyItsControls) {
             std::map<int, HWND> children;
             for (HWND h = ::GetWindow(dialog.Get(), GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
                 children[::GetDlgCtrlID(h)] = h;
-            EXPECT_EQ(spec.controls.size(), children.size()) << "controls that no code knows of";
-            for (const ControlSpec& control : spec.controls) {
+            EXPECT_EQ(tmpl.controls.size(), children.size()) << "controls that no code knows of";
+            for (const ExpectedControl& control : tmpl.controls) {
                 SCOPED_TRACE(::testing::Message() << "control " << control.nID);
                 auto it = children.find(control.nID);
                 ASSERT_NE(children.end(), it) << "missing";
